@@ -1,0 +1,130 @@
+#pragma once
+// The hand component: a visible control holding an ordered set of cards and,
+// for a seat, the seat's settings and its bidding and playing operations.
+// The table carries nine: the four seat hands, the four table areas and the
+// pile of surplus trumps ("KILLED").
+//
+// Card-collection operations live in korthand.cpp, drawing and mouse input in
+// korthand_draw.cpp, the seat's bid decision in korthand_bid.cpp, trick play
+// in korthand_play.cpp, the surplus discard in korthand_discard.cpp.
+
+#include "cards/cardcollection.h"
+#include "cards/kort.h"
+
+#include <QImage>
+#include <QPixmap>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <cstdint>
+
+class TableHost;
+
+class KortHand : public QWidget {
+    Q_OBJECT
+public:
+    // Numbered errors of the component.
+    static constexpr std::int32_t kErrCardAlreadyAvailable = static_cast<std::int32_t>(0x80040000u) + 1001;
+    static constexpr std::int32_t kErrCardNotAvailable = static_cast<std::int32_t>(0x80040000u) + 1002;
+
+    explicit KortHand(QWidget* parent = nullptr);
+    ~KortHand() override;
+
+    // The table window this hand reports to (AdvanceMe, the suggestion label,
+    // the trump, the seat's bid and play). Set by the table set-up.
+    void setHost(TableHost* host) { host_ = host; }
+    TableHost* host() const { return host_; }
+
+    // ---- public fields ----
+    QString HandNamn = QStringLiteral("Joe");
+    QString HandKod;
+    std::uint8_t VisaHanden = 0;
+    std::int32_t mySpelarTyp = 0;
+    std::int32_t MinFarg = 0;
+    CardCollection colHand;
+    QString myPlayAI;
+    QString mySuggestionAI;
+    QString myBjudAI;
+    QString myBjudAIFile;
+    bool Tom = false;
+
+    // ---- properties ----
+    std::int16_t AntalKort() const { return static_cast<std::int16_t>(colHand.count()); }
+    std::int16_t NumberOfCardsOfColor(std::int32_t color) const;
+    std::int16_t CardsToShow() const { return cardsToShow_; }
+    void setCardsToShow(std::int16_t n);       // throws std::overflow_error outside 0..255
+    std::int32_t LayoutStyle() const { return layoutStyle_; }
+    void setLayoutStyle(std::int32_t style);   // throws std::overflow_error outside 0..255
+    std::int32_t HandSpelarTyp() const { return mySpelarTyp; }
+    void setHandSpelarTyp(std::int32_t type);
+    std::int32_t HandAktivitat() const { return handAktivitat_; }
+    void setHandAktivitat(std::int32_t a) { handAktivitat_ = a; }
+    void setBordHand(KortHand* hand) { bordHand_ = hand; }
+    KortHand* bordHand() const { return bordHand_; }
+    std::int16_t GeBud() const { return bud_; }
+    void PutBud(std::int16_t n);               // seat bid decision
+
+    // ---- card-collection operations ----
+    bool HandEmpty(std::int32_t tmpFarg) const;
+    bool TomHand(std::int32_t tmpFarg);
+    std::int16_t AntalKortIFarg(std::int32_t farg) const;
+    void TomKoptaKort();
+    void SattInKortIHanden();
+    void StickOut(std::int16_t r);
+    void StickOutAllCardsOfFarg(std::int32_t f);
+    bool StickOutAllCardsOfRang(std::int16_t r);
+    bool StickInAllCardsOfRang(std::int16_t r);
+    bool AddACard(Kort*& objCard, bool bRefresh);
+    bool AddACardOSort(Kort*& objCard, bool bRefresh);
+    Kort* TakeACard(int pos);
+    Kort* TakeACard(const QString& key);
+    void ClearHand();
+    void SortHand();
+    void refresh();
+    bool SetCardState(int pos, std::int32_t enuDrawState);
+    bool SetCardState(const QString& key, std::int32_t enuDrawState);
+    QStringList GetCardList() const;
+
+    // ---- seat bid decision ----
+    // (declared here, built with the bidding)
+
+    // ---- trick play ----
+    // (declared here, built with trick play)
+
+    // ---- drawing geometry (pixels) ----
+    int cardWidth() const { return cw_; }
+    int cardHeight() const { return ch_; }
+    // Top left corner of the card at 0-based position i, before raising.
+    QPoint cardPos(int i) const;
+    // Position a press at (x, y) selects: 1-based, 0 for none.
+    std::int16_t CardIndexAt(float x, float y) const;
+
+signals:
+    // Raised by a paint that drew every card of the hand.
+    void allCardsDrawn();
+    // Property-changed notification ("CardsToShow", "LayoutStyle").
+    void propertyChanged(const QString& name);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+
+private:
+    void UserControl_Resize();
+    void UserControl_Click();
+    void UserControl_MouseDown(float x, float y);
+    void raiseError(std::int32_t number, const QString& text) const;
+
+    TableHost* host_ = nullptr;
+    KortHand* bordHand_ = nullptr;
+    std::int16_t cw_ = 71;
+    std::int16_t ch_ = 96;
+    std::uint8_t cardsToShow_ = 9;
+    std::uint8_t layoutStyle_ = 0;
+    std::int32_t handAktivitat_ = 0;
+    std::int16_t bud_ = -1;
+    QImage cardBack_;
+    bool pressed_ = false;
+};

@@ -1,0 +1,21 @@
+// Shared main of every test executable: Qt offscreen, virtual time, and the
+// per-test reset of dialogs, random seed and clock.
+#include "platform/vbtimer.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+namespace testenv {
+void installListener();
+}
+
+int main(int argc, char** argv) {
+    // Must be set before the QApplication exists; the test listing run does
+    // not get the environment of the test properties.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    platform::setTimeMode(platform::TimeMode::Virtual);
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    testenv::installListener();
+    return RUN_ALL_TESTS();
+}
