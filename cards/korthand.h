@@ -13,11 +13,15 @@
 
 #include <QImage>
 #include <QPixmap>
+#include <QPoint>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 #include <cstdint>
+#include <vector>
 
+class QPainter;
 class TableHost;
 
 class KortHand : public QWidget {
@@ -26,6 +30,9 @@ public:
     // Numbered errors of the component.
     static constexpr std::int32_t kErrCardAlreadyAvailable = static_cast<std::int32_t>(0x80040000u) + 1001;
     static constexpr std::int32_t kErrCardNotAvailable = static_cast<std::int32_t>(0x80040000u) + 1002;
+    // The control's scale unit: sizes and mouse positions are kept in twips,
+    // 15 to the pixel.
+    static constexpr int kTwipsPerPixel = 15;
 
     explicit KortHand(QWidget* parent = nullptr);
     ~KortHand() override;
@@ -89,15 +96,44 @@ public:
     // (declared here, built with the bidding)
 
     // ---- trick play ----
-    // (declared here, built with trick play)
+    // Plays the card at a 1-based position (the human's click, the engine's
+    // choice for a computer seat). Virtual so a test can watch the calls.
+    virtual void PlayIt(int idx);
 
     // ---- drawing geometry (pixels) ----
     int cardWidth() const { return cw_; }
     int cardHeight() const { return ch_; }
     // Top left corner of the card at 0-based position i, before raising.
     QPoint cardPos(int i) const;
-    // Position a press at (x, y) selects: 1-based, 0 for none.
+    // Where card c at 0-based position i is drawn: cardPos moved toward the
+    // table centre for raised cards, by the seat code.
+    QPoint drawPos(int i, const Kort& c) const;
+    // The control's size in twips as the last resize set it (the widget
+    // itself is that size divided by 15, rounded).
+    QSize sizeTwips() const { return sizeTwips_; }
+    // Position a press at (x, y), in twips from the top left corner,
+    // selects: 1-based, 0 for none.
     std::int16_t CardIndexAt(float x, float y) const;
+
+    // One card a paint draws.
+    struct CardDrawOp {
+        enum Kind { Face, Inverted, Back, Scaled };
+        Kind kind;
+        int x;
+        int y;
+        int w;
+        int h;
+        int nr;
+    };
+    // The cards a paint draws, in drawing order; allDrawn tells whether the
+    // walk reached the end of the hand (not stopped by CardsToShow).
+    std::vector<CardDrawOp> paintPlan(bool* allDrawn = nullptr) const;
+    // Draws the cards on p (a paint event, or a test's image) and raises
+    // allCardsDrawn when every card of the hand was drawn.
+    void paintCards(QPainter& p);
+    // The picture face-down cards are drawn with: 71 x 96 pixels of the
+    // control (more device pixels on a high-density screen).
+    const QImage& cardBack() const { return cardBack_; }
 
 signals:
     // Raised by a paint that drew every card of the hand.
@@ -116,6 +152,7 @@ private:
     void UserControl_Click();
     void UserControl_MouseDown(float x, float y);
     void raiseError(std::int32_t number, const QString& text) const;
+    bool markRang(std::int16_t r, bool raised);
 
     TableHost* host_ = nullptr;
     KortHand* bordHand_ = nullptr;
@@ -126,5 +163,6 @@ private:
     std::int32_t handAktivitat_ = 0;
     std::int16_t bud_ = -1;
     QImage cardBack_;
+    QSize sizeTwips_;
     bool pressed_ = false;
 };
