@@ -1,0 +1,59 @@
+#pragma once
+// The play engine: chooses one trump for the seat to move and plays it (a
+// computer seat) or offers it as the suggestion (the human seat), all
+// through the engine adapter. The table owns one engine; the hand's Play
+// calls PlayForSeat for every turn, computer and human alike.
+//
+// The reading of the seat's play rules is the one part still to come:
+// PlayByRules decides nothing yet, so every decision takes the default, the
+// first trump of the hand in hand order, with the trace "[DEFAULT]".
+
+#include "players/engineadapter.h"
+
+#include <QString>
+#include <array>
+#include <cstdint>
+
+class PlayEngine {
+public:
+    explicit PlayEngine(EngineAdapter& adapter) : adapter_(adapter) {}
+
+    EngineAdapter& adapter() const { return adapter_; }
+
+    // ---- the engine's variables, shared by all decisions ----
+
+    // Trump ranks of the deciding seat's trumps in hand order in slots 1..6;
+    // 0 in an empty slot; slot 0 always 0.
+    std::array<std::int16_t, 7> MyHand{};
+    // Trumps in the hand of the deciding seat.
+    std::int16_t MyHandCount = 0;
+    // Trace of the decision: rule names and actions; "[DEFAULT]" when no
+    // rule decided. Shown in the trace list and logged with the card.
+    QString PlayTrace;
+    // Code of the explanation of the deciding rule (suggestion file).
+    QString PlaySuggestText;
+    // Percentage of the last "Probability" condition evaluated, as text;
+    // never cleared between decisions.
+    QString PlayProbabilityText;
+
+    // One decision for seat (SeatToMove): takes a fresh picture of its
+    // trumps, raises the trump counts it and the others are known to hold,
+    // asks the rules, and plays or suggests the chosen trump; without a
+    // deciding rule the first trump in hand order (nothing when it holds no
+    // trump).
+    void PlayForSeat(std::int32_t seat);
+
+    // True when rank is among the first MyHandCount slots of MyHand.
+    bool RangInMyHand(std::int16_t rank) const;
+    // MyHand as a set of ranks.
+    RankSet MyHandRanks() const;
+
+private:
+    void takeHandPicture(std::int32_t seat);
+    void raiseTrumpCounts(std::int32_t seat);
+    // The deciding card word from the seat's rules file, or the empty text
+    // when no rule decided.
+    QString PlayByRules(const QString& path);
+
+    EngineAdapter& adapter_;
+};
