@@ -1,6 +1,8 @@
 #include "tests/support/testenv.h"
 
 #include "platform/random.h"
+#include "platform/registry.h"
+#include "ui/settings.h"
 #include "platform/vbtimer.h"
 
 #include <QDir>
@@ -37,6 +39,10 @@ class PerTestReset : public ::testing::EmptyTestEventListener {
         platform::setDialogs(&g_dialogs);
         platform::Random::instance().seedFixed(20261218u);
         platform::VirtualClock::instance().reset();
+        // Nothing a test writes may reach the user's real settings.
+        platform::Registry::setLocations(tempDir() + QStringLiteral("/registry-user.ini"),
+                                         tempDir() + QStringLiteral("/registry-machine.ini"));
+        Settings::resetAddresses();
     }
     void OnTestEnd(const ::testing::TestInfo&) override { g_tmp.reset(); }
 };
