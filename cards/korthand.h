@@ -10,6 +10,8 @@
 
 #include "cards/cardcollection.h"
 #include "cards/kort.h"
+#include "players/bidtables.h"
+#include "players/seathand.h"
 
 #include <QImage>
 #include <QPixmap>
@@ -24,7 +26,7 @@
 class QPainter;
 class TableHost;
 
-class KortHand : public QWidget {
+class KortHand : public QWidget, public SeatHand {
     Q_OBJECT
 public:
     // Numbered errors of the component.
@@ -54,6 +56,10 @@ public:
     QString myBjudAI;
     QString myBjudAIFile;
     bool Tom = false;
+    // The seat this hand plays (0 SYD .. 3 OST), set by the table set-up;
+    // -1 for the table areas and the pile. The bid label and log line of
+    // PutBud concern this seat.
+    std::int32_t seat = -1;
 
     // ---- properties ----
     std::int16_t AntalKort() const { return static_cast<std::int16_t>(colHand.count()); }
@@ -93,12 +99,57 @@ public:
     QStringList GetCardList() const;
 
     // ---- seat bid decision ----
-    // (declared here, built with the bidding)
+    // The bid decision of the seat to bid (state().attBjuda) against the
+    // highest bid so far (0 none, 5 the dealer's forced-bid signal, 6..14),
+    // which a computer seat raises with its bid. A computer seat records
+    // and shows its bid and calls Run; the human seat gets the suggested bid
+    // and the bid panel.
+    void bjud(std::int16_t& max);
+    // Sets the seat's bid and MinFarg to the highest reach at or above the
+    // lowest acceptable bid whose EA is at least the threshold; the EA of
+    // the bid chosen, 0 when none.
+    float BjudEnligtEA(float& threshold, std::int16_t& highest);
+    // The highest bidder names trump: the suit buttons for the human seat,
+    // MinFarg at once for a computer seat.
+    void ValdFarg();
+    // The bid base tables of the last bid decision.
+    const BidTables& bidTables() const { return bidTables_; }
+    BidTables& bidTables() { return bidTables_; }
 
     // ---- trick play ----
     // Plays the card at a 1-based position (the human's click, the engine's
-    // choice for a computer seat). Virtual so a test can watch the calls.
-    virtual void PlayIt(int idx);
+    // choice for a computer seat): takes it out of the hand, records it in
+    // the play state, writes the trace item and the log lines, lays it on
+    // the seat's table hand and lets the table take it into the trick. Only
+    // the hand of the seat to move plays, and the human's hand only while it
+    // waits for its card; any other call is ignored. A position outside the
+    // hand or a card that is not a trump is refused with a message box.
+    // Virtual so a test can watch the calls.
+    void PlayIt(int idx) override;
+    // The seat's turn (the hand of SeatToMove): the play engine decides. A
+    // computer seat's card is played inside this call; the human's hand then
+    // waits for a click and the suggestion stages start on Timer1.
+    void Play();
+    // Position (1-based, counting every card) of the trump of that rank, -1
+    // when the hand holds none.
+    std::int16_t FindCardIDXofRang(std::int16_t rank) const override;
+    // Shows the play suggestion while suggestion mode is on: raises the
+    // engine's card and sets the suggestion label's text.
+    void SuggestSYD();
+
+    // ---- surplus discard ----
+    // A hand of more than six cards gives up trumps of exactly the suit code
+    // farg (never a five), the highest SlangOrder first, until six are left
+    // or none that may go remains: each goes to the table's killed pile and
+    // counts as played. The killed-cards label gets a line naming the hand,
+    // the not-in-play caption is shown. Nothing happens below seven cards.
+    void TaBortMeraKortAn6(std::int32_t& farg);
+
+    // ---- SeatHand (what the engine adapter reads) ----
+    const CardCollection& cards() const override { return colHand; }
+    CardCollection& cards() override { return colHand; }
+    std::int32_t playerType() const override { return mySpelarTyp; }
+    QString playAIFile() const override { return myPlayAI; }
 
     // ---- drawing geometry (pixels) ----
     int cardWidth() const { return cw_; }
@@ -162,6 +213,8 @@ private:
     std::uint8_t layoutStyle_ = 0;
     std::int32_t handAktivitat_ = 0;
     std::int16_t bud_ = -1;
+    QString bidTrace_;
+    BidTables bidTables_;
     QImage cardBack_;
     QSize sizeTwips_;
     bool pressed_ = false;

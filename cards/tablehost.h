@@ -8,10 +8,16 @@
 #include <QRgb>
 #include <QString>
 #include <cstdint>
+#include <stdexcept>
 
 class KortHand;
 class PlayState;
 class Packe;
+class EngineAdapter;
+class PlayEngine;
+namespace platform {
+class VbTimer;
+}
 
 class TableHost {
 public:
@@ -44,6 +50,45 @@ public:
     virtual void showChosenSuit(std::int32_t farg) = 0;
     // The deck (the bid tables rank the fives for each suit).
     virtual Packe& deck() = 0;
+    // The hand of a seat 0..3 (the bid rules read the other seats' bids);
+    // nullptr when the table has none there.
+    virtual KortHand* hand(int seat) {
+        (void)seat;
+        return nullptr;
+    }
 
-    // --- trick play (added with trick play) ---
+    // --- trick play ---
+    // The deal's play state, the engine adapter over the four seat hands and
+    // the play engine the hands' Play runs.
+    virtual PlayState& playStateRef() { throw noTrickPlay(); }
+    virtual EngineAdapter& engineAdapter() { throw noTrickPlay(); }
+    virtual PlayEngine& playEngine() { throw noTrickPlay(); }
+    // Timer1, whose Tag names the pending step ("Suggest" for the human's turn).
+    virtual platform::VbTimer& timer1() { throw noTrickPlay(); }
+    // Takes the card just played (gbTmpRang, gbTmpPoang) into the trick and
+    // moves the turn on.
+    virtual void PlayNext() {}
+    // Marks the trump rank as played.
+    virtual void PlayCardIDX(std::int16_t& rang) { (void)rang; }
+    // The suggestion label: its caption, and showing it.
+    virtual void setSuggestionCaption(const QString& text) { (void)text; }
+    virtual void showSuggestion() {}
+    // The explanation the suggestion file holds for a rule's code ("!?!"
+    // when there is none).
+    virtual QString GetSuggestionText(const QString& file, const QString& section, const QString& code,
+                                      const QString& language) {
+        (void)file, (void)section, (void)code, (void)language;
+        return QString();
+    }
+
+    // --- surplus trumps (the discard of trumps beyond six) ---
+    // The pile surplus trumps are laid on; nullptr when the table has none.
+    virtual KortHand* killedPile() { return nullptr; }
+    // A hand had more than six cards: the killed-cards label gets the line
+    // handName, " ", "has more than 6 cards" and a line feed and is shown;
+    // the caption over the pile becomes "CARDS NOT IN PLAY" and is shown.
+    virtual void noteSurplusTrumps(const QString& handName) { (void)handName; }
+
+private:
+    static std::logic_error noTrickPlay() { return std::logic_error("this table has no trick play"); }
 };

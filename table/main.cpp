@@ -1,9 +1,18 @@
+// The program: the table window, started in the folder that holds the game's
+// data files. The build puts them next to the program, so the program makes
+// its own folder the working folder before the table looks for them.
+#include "table/main.h"
+
 #include <QApplication>
-#include <QLabel>
+#include <QDir>
+
+void velmoraInitAssets();
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QLabel w(QStringLiteral("Velmora"));
-    w.show();
+    velmoraInitAssets();
+    QDir::setCurrent(QCoreApplication::applicationDirPath());
+    Main table;
+    table.show();
     return app.exec();
 }

@@ -34,3 +34,23 @@ void FakeTableHost::LoadFargForm() {
 }
 
 void FakeTableHost::showChosenSuit(std::int32_t farg) { chosenSuits.push_back(farg); }
+
+void FakeTableHost::PlayNext() {
+    ++playNextCount;
+    if (onPlayNext) onPlayNext();
+}
+
+void FakeTableHost::PlayCardIDX(std::int16_t& rang) {
+    playCardIdxRanks.push_back(rang);
+    if (rang >= 0 && rang < PlayState::kRanks) playState_.TrumpPlayed[static_cast<std::size_t>(rang)] = PlayState::True;
+}
+
+void FakeTableHost::setSuggestionCaption(const QString& text) { suggestionCaption = text; }
+
+void FakeTableHost::showSuggestion() { ++showSuggestionCount; }
+
+QString FakeTableHost::GetSuggestionText(const QString& file, const QString& section, const QString& code,
+                                         const QString& language) {
+    suggestionLookup = QStringList{file, section, code, language};
+    return suggestionAnswer;
+}
