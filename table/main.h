@@ -301,6 +301,8 @@ private:
     void setUpPictureButtons();
     // A click on w continues a paused game (AdvanceMe) and does nothing else.
     void advanceOnClick(QWidget* w);
+    // A click on w does nothing (it does not reach the table behind it).
+    void ignoreClicks(QWidget* w);
 
     // steps of Run (main_window.cpp)
     void runNewDeal();

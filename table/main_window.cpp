@@ -26,6 +26,8 @@ namespace {
 constexpr int kWindowWidth = 1000;
 constexpr int kWindowHeight = 690;
 const QColor kTableGreen(0, 128, 0);
+// Dynamic property of the labels whose clicks continue nothing.
+const char* const kIgnoresClicks = "velmoraIgnoresClicks";
 
 int px(int twips) { return (twips + Main::kTwipsPerPixel / 2) / Main::kTwipsPerPixel; }
 
@@ -211,6 +213,12 @@ void Main::createLabels() {
     setTextColour(LblTicker, qRgb(192, 192, 0));
     LblTicker->setWordWrap(false);
     LblTicker->hide();
+
+    // Labels without a click of their own: a click on them is not a click
+    // on the table.
+    for (QLabel* l : {LblScore, LlbAnimate, LblStatisticVi, LblStatisticDe, LblKilledCards, LblNotInPlay, LblReplay,
+                      LlbDisabled, LblLogFileName, LblTicker})
+        ignoreClicks(l);
 }
 
 void Main::createImages() {
@@ -320,9 +328,20 @@ void Main::setUpPictureButtons() {
 
 void Main::advanceOnClick(QWidget* w) { w->installEventFilter(this); }
 
+void Main::ignoreClicks(QWidget* w) {
+    w->setProperty(kIgnoresClicks, true);
+    w->installEventFilter(this);
+}
+
 bool Main::eventFilter(QObject* watched, QEvent* event) {
     auto* w = qobject_cast<QWidget*>(watched);
     if (!w) return QWidget::eventFilter(watched, event);
+    if (w->property(kIgnoresClicks).toBool()) {
+        // A label without a click handler: the click ends there.
+        const QEvent::Type type = event->type();
+        return type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
+               type == QEvent::MouseButtonDblClick;
+    }
     // The trace list keeps working as a list; its clicks only also continue.
     const bool passOn = LBTrace && w == LBTrace->viewport();
     switch (event->type()) {

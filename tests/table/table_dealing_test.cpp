@@ -160,7 +160,10 @@ TEST_P(TableDealing, DealsThreeRoundsFromLeftOfTheDealerThenHandsOverToBidding) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Dealers, TableDealing,
-                         ::testing::Values(DealCase{0, {1, 2, 3, 0}}, DealCase{3, {0, 1, 2, 3}}));
+                         ::testing::Values(DealCase{0, {1, 2, 3, 0}}, DealCase{3, {0, 1, 2, 3}}),
+                         [](const ::testing::TestParamInfo<DealCase>& i) {
+                             return "Dealer" + std::to_string(i.param.dealer);
+                         });
 
 TEST(TableDealingTrace, EveryPacketIsTracedWithItsSeatAndCards) {
     driver::TableDriver d{testenv::dataDir()};

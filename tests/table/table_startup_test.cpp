@@ -146,6 +146,10 @@ TEST_P(TableExit, AsksOnlyDuringAGameAndOnlyYesEnds) {
 INSTANTIATE_TEST_SUITE_P(Answers, TableExit,
                          ::testing::Values(ExitCase{true, platform::mb::Yes, true, true},
                                            ExitCase{true, platform::mb::No, true, false},
-                                           ExitCase{false, platform::mb::No, false, true}));
+                                           ExitCase{false, platform::mb::No, false, true}),
+                         [](const ::testing::TestParamInfo<ExitCase>& i) {
+                             if (!i.param.gamePlaying) return std::string("NoGame");
+                             return std::string(i.param.answer == platform::mb::Yes ? "DuringAGameYes" : "DuringAGameNo");
+                         });
 
 }  // namespace
