@@ -8,7 +8,6 @@
 #include <QRgb>
 #include <QString>
 #include <cstdint>
-#include <stdexcept>
 
 class KortHand;
 class PlayState;
@@ -60,26 +59,23 @@ public:
     // --- trick play ---
     // The deal's play state, the engine adapter over the four seat hands and
     // the play engine the hands' Play runs.
-    virtual PlayState& playStateRef() { throw noTrickPlay(); }
-    virtual EngineAdapter& engineAdapter() { throw noTrickPlay(); }
-    virtual PlayEngine& playEngine() { throw noTrickPlay(); }
+    virtual PlayState& playStateRef() = 0;
+    virtual EngineAdapter& engineAdapter() = 0;
+    virtual PlayEngine& playEngine() = 0;
     // Timer1, whose Tag names the pending step ("Suggest" for the human's turn).
-    virtual platform::VbTimer& timer1() { throw noTrickPlay(); }
+    virtual platform::VbTimer& timer1() = 0;
     // Takes the card just played (gbTmpRang, gbTmpPoang) into the trick and
     // moves the turn on.
-    virtual void PlayNext() {}
+    virtual void PlayNext() = 0;
     // Marks the trump rank as played.
-    virtual void PlayCardIDX(std::int16_t& rang) { (void)rang; }
+    virtual void PlayCardIDX(std::int16_t& rang) = 0;
     // The suggestion label: its caption, and showing it.
-    virtual void setSuggestionCaption(const QString& text) { (void)text; }
-    virtual void showSuggestion() {}
+    virtual void setSuggestionCaption(const QString& text) = 0;
+    virtual void showSuggestion() = 0;
     // The explanation the suggestion file holds for a rule's code ("!?!"
     // when there is none).
     virtual QString GetSuggestionText(const QString& file, const QString& section, const QString& code,
-                                      const QString& language) {
-        (void)file, (void)section, (void)code, (void)language;
-        return QString();
-    }
+                                      const QString& language) = 0;
 
     // --- surplus trumps (the discard of trumps beyond six) ---
     // The pile surplus trumps are laid on; nullptr when the table has none.
@@ -88,7 +84,4 @@ public:
     // handName, " ", "has more than 6 cards" and a line feed and is shown;
     // the caption over the pile becomes "CARDS NOT IN PLAY" and is shown.
     virtual void noteSurplusTrumps(const QString& handName) { (void)handName; }
-
-private:
-    static std::logic_error noTrickPlay() { return std::logic_error("this table has no trick play"); }
 };

@@ -17,6 +17,8 @@ class RealDialogs : public DialogService {
 public:
     int msgBox(const QString& text, int style, const QString& title) override {
         QMessageBox box(g_parent);
+        // Texts can carry words from data files: never let them render as markup.
+        box.setTextFormat(Qt::PlainText);
         box.setText(text);
         box.setWindowTitle(title.isEmpty() ? QStringLiteral("Velmora") : title);
         switch (style & 0x70) {

@@ -1,6 +1,7 @@
 #include "players/playengine.h"
 
 #include "players/cardwords.h"
+#include "players/playrules.h"
 #include "players/trickfacts.h"
 
 #include <algorithm>
@@ -65,7 +66,8 @@ void PlayEngine::raiseTrumpCounts(std::int32_t seat) {
 }
 
 QString PlayEngine::PlayByRules(const QString& path) {
-    // The rules reader plugs in here.
-    (void)path;
-    return QString();
+    // One reading per decision: nothing of the rules file outlives it.
+    PlayRules rules(*this, adapter_, LogSink);
+    rules.BuildPlayFacts();
+    return rules.PlayByRules(path);
 }

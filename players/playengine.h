@@ -4,15 +4,17 @@
 // through the engine adapter. The table owns one engine; the hand's Play
 // calls PlayForSeat for every turn, computer and human alike.
 //
-// The reading of the seat's play rules is the one part still to come:
-// PlayByRules decides nothing yet, so every decision takes the default, the
-// first trump of the hand in hand order, with the trace "[DEFAULT]".
+// PlayByRules builds the play fact table (writing its dumps through LogSink)
+// and reads the seat's play rules file (playrules.h); when no rule decides,
+// the decision takes the default, the first trump of the hand in hand order,
+// with the trace "[DEFAULT]".
 
 #include "players/engineadapter.h"
 
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <functional>
 
 class PlayEngine {
 public:
@@ -35,6 +37,10 @@ public:
     // Percentage of the last "Probability" condition evaluated, as text;
     // never cleared between decisions.
     QString PlayProbabilityText;
+
+    // Receives the decision dumps (play parameters, trump counts) one line at
+    // a time; the table points it at its game log. Empty: nothing is logged.
+    std::function<void(const QString&)> LogSink;
 
     // One decision for seat (SeatToMove): takes a fresh picture of its
     // trumps, raises the trump counts it and the others are known to hold,

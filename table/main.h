@@ -26,16 +26,28 @@
 //   main_trump.cpp    the human's trump choice (suit buttons)
 //   main_buying.cpp   discard and buying
 //   main_play.cpp     trick play
-//   main_scoring.cpp  end of deal, scoring, animation and ticker hooks
+//   main_scoring.cpp  end of deal: contract, totals, games won
+//   main_replay.cpp   round-end buttons and the replay of the last deal
+//   main_devtools.cpp replay and reload from a game log, debug snapshot,
+//                     trace list
+//   main_scoreboard_hooks.cpp  score board, animation and ticker entry points
 
 #include "cards/korthand.h"
 #include "cards/packe.h"
 #include "cards/tablehost.h"
 #include "cards/tablestate.h"
 #include "table/bidpanel.h"
+#include "gamelog/debugsnapshot.h"
 #include "gamelog/logsink.h"
 #include "platform/vbtimer.h"
+#include "players/engineadapter.h"
+#include "players/playengine.h"
 #include "players/playstate.h"
+// score board, points animation and game-end ticker
+#include "table/scoreboardwidgets.h"
+#include "ui/adticker.h"
+#include "ui/pointsanimation.h"
+#include "ui/scoreboard.h"
 
 #include <QImage>
 #include <QRgb>
@@ -44,6 +56,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 class QLabel;
 class QListWidget;
@@ -51,6 +64,7 @@ class QPushButton;
 class PictureButton;
 class BidPanel;
 class TableImage;
+class AboutBox;
 
 class Main : public QWidget, public TableState, public TableHost {
     Q_OBJECT
@@ -122,20 +136,148 @@ public:
     void ImgSuggestDn_MouseDown();
 
     // ---- trick play (main_play.cpp) ----
+    // Starts trick play: the highest bidder leads the first trick.
     void PlayInit();
+    // The turn of SeatToMove: a computer seat's card or a first fold waits
+    // one Timer1 tick ("Play"); the human's hand is asked at once; a seat
+    // that has folded before passes at once.
     void Play();
-    void PlayNext();
-    void PlayCardIDX(std::int16_t& rang);
+    // Takes the card just played (or the fold) into the trick, completes
+    // the trick when the turn is back at its leader, ends card play with
+    // Aftermath when a trick passes with no card, and calls Play.
+    void PlayNext() override;
+    void PlayCardIDX(std::int16_t& rang) override;
     std::int16_t GetPlayCardIDX(std::int16_t& rang);
     std::int16_t GetRoundDataRang(std::int16_t& seat);
     // The play suggestion on Hand(0) (the "SuggestOK" stage of Timer1).
     void SuggestSYD();
+    // What the hands call during trick play (TableHost).
+    KortHand* hand(int seat) override;
+    PlayState& playStateRef() override { return playState; }
+    EngineAdapter& engineAdapter() override { return adapter; }
+    PlayEngine& playEngine() override { return engine; }
+    platform::VbTimer& timer1() override { return Timer1; }
+    void setSuggestionCaption(const QString& text) override;
+    void showSuggestion() override;
+    QString GetSuggestionText(const QString& file, const QString& section, const QString& code,
+                              const QString& language) override;
+
+private:
+    // Pause before a computer card (also spaces the human's suggestion
+    // stages): shorter in later tricks and as fewer points remain out.
+    int cardPauseMs() const;
+    // Pause before a seat without trumps lays its hand down, the first time.
+    int foldPauseMs() const;
+    void restartTimer1(int intervalMs);
+    bool trickIsEmpty() const;
+    // Points of the complete trick to the sides, the winner leads next.
+    void scoreTrick();
+
+public:
 
     // ---- end of deal (main_scoring.cpp) ----
     void Aftermath();
     void ContinueAfterRound();
     void ResetTableHighlight();
 
+    // ==================================================================
+    // End of deal, round-end buttons and the replay of the last deal.
+    // Defined in main_scoring.cpp (Aftermath, contract, totals, games won)
+    // and main_replay.cpp (round-end buttons, replay, play-start snapshot);
+    // the score board, animation and ticker entry points they call are in
+    // main_scoreboard_hooks.cpp.
+    // ------------------------------------------------------------------
+    // Round-end picture buttons Continue, Reload and Replay, press and
+    // release as the mouse does (the release acts).
+    void ImgcontUp_MouseDown();
+    void ImgContUp_Mouseup();
+    void ImgReloadUp_MouseDown();
+    void ImgReloadUp_Mouseup();
+    void ImgReplayUp_MouseDown();
+    void ImgReplayUp_Mouseup();
+    // Wires the three round-end buttons to their images; does nothing when
+    // they are wired already. Aftermath and the handlers above call it; any
+    // other step that shows a round-end button calls it first.
+    void createRoundEndButtons();
+    PictureButton* contButton();
+    PictureButton* reloadButton();
+    PictureButton* replayButton();
+
+    // The play state as it stood when trick play of the deal first began,
+    // taken when buying is done. A replay of the last deal starts from it,
+    // not from what the first play left (the engine raises the trump counts
+    // as play goes on). A step that starts trick play of a deal by another
+    // way (a deal rebuilt from a game log) saves it itself.
+    void SavePlayStartSnapshot();
+    bool hasPlayStartSnapshot() const { return hasPlayStartSnapshot_; }
+    const PlayState& playStartSnapshot() const { return playStartSnapshot_; }
+
+    // Score-board inputs, set by Aftermath before AddScoreboardRow.
+    std::int16_t GameScoreVi = 0;
+    std::int16_t GameScoreDe = 0;
+    std::int16_t HandResult = 0;  // the bid when made, minus the bid when set
+    std::int16_t HandBidder = 0;
+    bool ViWonGame = false;
+    bool DeWonGame = false;
+    // Points animation state, reset by StartPointsAnimation.
+    std::int16_t AnimRound = 0;
+    std::int32_t AnimState = 0;
+    std::int16_t AnimPointsVi = 0;
+    std::int16_t AnimPointsDe = 0;
+    // Score board, points animation and game-end ticker entry points
+    // (main_scoreboard_hooks.cpp). StartPointsAnimation puts the animation
+    // at its start (trick 1, state 0, sums 0); Aftermath then sets Timer3's
+    // Tag "ANIMATE".
+    void AddScoreboardRow();
+    void StartPointsAnimation();
+    void StartAdTicker();
+
+    // Surplus trumps (TableHost; main_buying.cpp).
+    KortHand* killedPile() override { return KortKilled; }
+    void noteSurplusTrumps(const QString& handName) override;
+
+private:
+    std::int16_t CheckContract();
+    void ScoreDeal(std::int16_t result);
+    void CountGameWon(const QString& name, QLabel* label);
+    void continueReleased();
+    void reloadReleased();
+    void replayReleased();
+    void ReplayRestoreHands();
+    void ReplayRestorePlayState();
+    void dealerTakesTheRest(std::int32_t dealer);
+    PictureButton* contButton_ = nullptr;
+    PictureButton* reloadButton_ = nullptr;
+    PictureButton* replayButton_ = nullptr;
+    PlayState playStartSnapshot_;
+    bool hasPlayStartSnapshot_ = false;
+
+public:
+    // ==================================================================
+    // Score board, points animation, game-end ticker and about box: the
+    // components behind the entry points in main_scoreboard_hooks.cpp.
+    // The board, the animation and the ticker are made on first use (the
+    // table set-up already clears the board and stops the ticker). The
+    // fields above (GameScoreVi .. DeWonGame, AnimRound .. AnimPointsDe)
+    // stay the table's: the entry points hand them to the components and
+    // take the animation's back after each step.
+    // ------------------------------------------------------------------
+    ViDeScoreboard& scoreboard();
+    ScoreAnimation& pointsAnimation();
+    Advertisement& adTicker();
+    // The about box once the About button has shown it, else nullptr.
+    AboutBox* aboutBox() const { return aboutBox_; }
+
+private:
+    std::unique_ptr<ScoreboardWidgets> scoreboardWidgets_;
+    std::unique_ptr<ViDeScoreboard> scoreboard_;
+    std::unique_ptr<KortHandTableAreas> tableAreas_;
+    std::unique_ptr<ScoreAnimation> pointsAnimation_;
+    std::unique_ptr<Advertisement> adTicker_;
+    AboutBox* aboutBox_ = nullptr;  // a child of the window
+    // ==================================================================
+
+public:
     // ==================================================================
     // Bidding round, bid panel and the human's trump choice.
     // Defined in main_bidding.cpp and main_trump.cpp; the bid panel's
@@ -211,6 +353,9 @@ public:
     KortHand* KortKilled = nullptr;
     ::Packe Packe;
     PlayState playState;
+    // The play engine and its window on the table and the seat hands.
+    EngineAdapter adapter{playState, *this};
+    PlayEngine engine{adapter};
 
     // ---- timers (created in this order: ties fire in this order) ----
     platform::VbTimer Timer1{QStringLiteral("Timer1")};
@@ -266,6 +411,50 @@ public:
     QPushButton* BtnLoadlog = nullptr;
     QPushButton* BtnPlaylog = nullptr;
     QListWidget* LBTrace = nullptr;
+
+    // ==================================================================
+    // Developer tools (main_devtools.cpp): the replay and the reload of a
+    // logged deal, the debug snapshot and the trace list. Their buttons
+    // are hidden by the set-up and nothing shows them again; the
+    // operations stay part of the window.
+    // ------------------------------------------------------------------
+    // "Replay log" / "Reload log": the open-log dialog picks LogFilePath,
+    // the label shows it, then the replay / reload.
+    void BtnPlaylog_Click();
+    void BtnLoadlog_Click();
+    // Trick play of the logged deal again, its hands as they stood after
+    // buying, all face up (myGameStatus 7). Nothing when LogFilePath is
+    // empty; a file that cannot give a sound deal is reported and the
+    // table stays as it was.
+    void ReplayFromLogfile();
+    // The logged deck dealt again from the logged dealer (myGameStatus 1),
+    // the whole deal run once more. Same rules for an empty path or a bad
+    // file.
+    void ReloadFromLogfile();
+    // "FEL": asks for a file-name tag and a comment, logs the comment and
+    // puts a picture of the window on the clipboard; the snapshot is saved
+    // when the next deal starts (gbDEBUGCapture).
+    void BtnDebugMsg_Click();
+    // The picture button that shows (Up) and hides (Dn) the trace list.
+    void ImgTraceUp_Click();
+    void ImgTraceDn_Click();
+    // Full path of the log file chosen in the open-log dialog; empty when
+    // none is chosen. Set only by the dialog's OK; kept between uses.
+    QString LogFilePath;
+
+private:
+    // Connects the developer buttons and the trace images to their handlers
+    // (called once the controls exist).
+    void wireDeveloperTools();
+    void pickLogFile();
+    void clearTableForReplay();
+    // Replay markers shown, the deal not scored (bReplay), the animation
+    // stopped.
+    void showReplayMarkers();
+    gamelog::DebugSnapshot debugSnapshot_;
+
+public:
+    // ==================================================================
 
     // ---- dealing ----
     std::int16_t DealStep = 0;  // 0..2 packet rounds, then idle and finishing ticks
@@ -330,12 +519,12 @@ private:
     void dealPacket();
     static QString dealTraceCard(const Kort& c);
 
-    // score board, animation and ticker hooks (main_scoring.cpp)
+    // score board, animation and ticker hooks (main_scoreboard_hooks.cpp)
     void ClearScoreboard();
     void StopAdTicker();
     void AnimationStep();
 
-    // developer tools
+    // developer tools (main_devtools.cpp)
     void SaveDebugSnapshot();
 
     LogSink logSink_;

@@ -13,8 +13,4 @@ void Main::LogClose() { logSink_.close(); }
 
 void Main::traceAdd(const QString& text) { LBTrace->addItem(text); }
 
-void Main::SaveDebugSnapshot() {
-    // The debug snapshot (a copy of the log and a picture of the window)
-    // is taken here once the developer tools are built; nothing asks for
-    // one while its button stays hidden.
-}
+// The debug snapshot is saved in main_devtools.cpp.

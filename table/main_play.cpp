@@ -1,17 +1,188 @@
-// Trick play.
-//
-// Not built yet: PlayInit, Play, PlayNext and the play suggestion land with
-// the next piece of the deal's flow; until then a deal stops at the start of
-// trick play.
+// Trick play on the table: starting it, pacing each seat's turn, taking each
+// card into the trick and completing the trick (winner, points to the sides,
+// next leader). The hands play their cards themselves (KortHand::Play and
+// PlayIt), and a computer card with everything that follows it up to the
+// next pause runs inside the call that plays it.
 #include "table/main.h"
 
-void Main::PlayInit() {}
+#include "platform/random.h"
+#include "players/suggestion.h"
 
-void Main::Play() {}
+#include <QLabel>
 
-void Main::PlayNext() {}
+namespace {
 
-void Main::SuggestSYD() {}
+constexpr QRgb kYellow = qRgb(255, 255, 0);
+constexpr std::int32_t kSeats = PlayState::kSeats;
+constexpr std::int16_t kAce = 14;
+constexpr std::int16_t kTwo = 1;
+constexpr int kTrickLogStars = 60;
+
+bool isVi(std::int32_t seat) { return seat == 0 || seat == 2; }
+
+}  // namespace
+
+// ---------------------------------------------------------------- start
+
+void Main::PlayInit() {
+    LayoutBordForPlay();
+    // The highest bidder leads the first trick.
+    playState.ResetForPlayStart(gbBjuditHogst);
+    for (int i = 0; i < kSeats; ++i) {
+        Hand[i]->Tom = false;
+        // Each hand knows its seat (a card is only played from the hand of
+        // the seat to move), and the engine reads the seats' hands.
+        Hand[i]->seat = i;
+        adapter.setHand(i, Hand[i]);
+    }
+    Packe.ValjFarg(gbFarg);
+    Play();
+}
+
+// ---------------------------------------------------------------- a turn
+
+int Main::cardPauseMs() const {
+    const int round = playState.RoundNo;
+    const int base = 1400 - 100 * round - 30 * (14 - playState.PointsLeftAll);
+    return base + platform::Random::instance().uniformInt(0, 449 - 50 * round);
+}
+
+int Main::foldPauseMs() const { return 1450 - 200 * playState.RoundNo; }
+
+void Main::restartTimer1(int intervalMs) {
+    Timer1.setEnabled(false);
+    Timer1.setInterval(intervalMs);
+    Timer1.setEnabled(true);
+}
+
+void Main::Play() {
+    gbTmpRang = 0;
+    gbTmpPoang = 0;
+    const std::int32_t seat = playState.SeatToMove;
+    if (!PlayState::validSeat(seat)) return;
+    KortHand* hand = Hand[seat];
+
+    if (!hand->HandEmpty(gbFarg)) {
+        setSeatLabelColor(seat, kYellow);
+        // The human's turn gets the same pause: it spaces the suggestion stages.
+        restartTimer1(cardPauseMs());
+        if (Timer1.Tag.isEmpty() && hand->HandSpelarTyp() == 0) {
+            Timer1.Tag = QStringLiteral("Play");
+            return;
+        }
+        Timer1.Tag.clear();
+        hand->Play();
+        return;
+    }
+
+    // No trump: one pause the first time, then the turn passes at once.
+    if (!PlayState::isTrue(playState.SeatFolded[seat])) {
+        restartTimer1(foldPauseMs());
+        if (Timer1.Tag.isEmpty()) {
+            Timer1.Tag = QStringLiteral("Play");
+            return;
+        }
+    }
+    Timer1.Tag.clear();
+    hand->TomHand(gbFarg);
+    playState.SeatFolded[seat] = PlayState::True;
+    PlayNext();
+}
+
+// ---------------------------------------------------------------- the trick
+
+void Main::PlayNext() {
+    PlayState& ps = playState;
+    const std::int32_t seat = ps.SeatToMove;
+    if (PlayState::validSeat(seat)) {
+        ps.TableCard[seat] = static_cast<std::int16_t>(gbTmpRang);
+        ps.TablePoints[seat] = static_cast<std::int16_t>(gbTmpPoang);
+    }
+    gbTmpTyp.clear();
+    gbTmpPoang = 0;
+    gbTmpRang = 0;
+    ps.SeatToMove = (seat + 1) % kSeats;
+
+    if (ps.SeatToMove == ps.TrickLeader) {
+        ps.SaveRoundHighest();
+        if (trickIsEmpty()) {
+            // No seat could play: the deal's card play is over.
+            Aftermath();
+            return;
+        }
+        scoreTrick();
+    }
+    Timer1.Tag.clear();
+    Play();
+}
+
+bool Main::trickIsEmpty() const {
+    for (std::int16_t c : playState.TableCard)
+        if (c != 0) return false;
+    return true;
+}
+
+void Main::scoreTrick() {
+    PlayState& ps = playState;
+    std::int16_t trickPoints = 0;
+    for (std::int16_t p : ps.TablePoints) trickPoints = static_cast<std::int16_t>(trickPoints + p);
+    ps.PointsLeftAll = static_cast<std::int16_t>(ps.PointsLeftAll - trickPoints);
+    ps.PointsLeft = static_cast<std::int16_t>(ps.PointsLeft - trickPoints);
+
+    // The highest trump wins; the ace's point never was among the takeable
+    // points, so it is given back to PointsLeft.
+    std::int32_t winner = 0;
+    std::int16_t best = 0;
+    for (std::int32_t s = 0; s < kSeats; ++s) {
+        const std::int16_t card = ps.TableCard[s];
+        if (card > best) {
+            best = card;
+            winner = s;
+        }
+        if (card == kAce) ++ps.PointsLeft;
+    }
+    std::int16_t vi = isVi(winner) ? trickPoints : 0;
+    std::int16_t de = isVi(winner) ? 0 : trickPoints;
+    // The trump two's point goes to the side that played it, whoever wins.
+    for (std::int32_t s = 0; s < kSeats; ++s) {
+        if (ps.TableCard[s] != kTwo) continue;
+        --ps.PointsLeftAll;
+        ++(isVi(s) ? vi : de);
+    }
+
+    ps.PointsTakenVi = static_cast<std::int16_t>(ps.PointsTakenVi + vi);
+    ps.PointsTakenDe = static_cast<std::int16_t>(ps.PointsTakenDe + de);
+    if (ps.RoundNo >= 0 && ps.RoundNo < PlayState::kTricks) {
+        ps.RoundPointsVi[ps.RoundNo] = vi;
+        ps.RoundPointsDe[ps.RoundNo] = de;
+    }
+    LblScore->setText(QString::number(ps.PointsTakenVi) + QStringLiteral(" : ") + QString::number(ps.PointsTakenDe));
+    LblScore->show();
+
+    ps.SeatToMove = winner;
+    ps.TrickLeader = winner;
+    ps.ClearTable();
+    ++ps.RoundNo;
+    Log(QString(kTrickLogStars, QLatin1Char('*')));
+    ps.RecomputeHighestUnplayed();
+}
+
+// ---------------------------------------------------------------- for the hands
+
+KortHand* Main::hand(int seat) { return PlayState::validSeat(seat) ? Hand[seat] : nullptr; }
+
+void Main::setSuggestionCaption(const QString& text) { LblSuggest->setText(text); }
+
+void Main::showSuggestion() { LblSuggest->show(); }
+
+QString Main::GetSuggestionText(const QString& file, const QString& section, const QString& code,
+                                const QString& language) {
+    return ::GetSuggestionText(file, section, code, language);
+}
+
+// ---------------------------------------------------------------- accessors
+
+void Main::SuggestSYD() { Hand[0]->SuggestSYD(); }
 
 void Main::PlayCardIDX(std::int16_t& rang) {
     if (rang >= 0 && rang < PlayState::kRanks) playState.TrumpPlayed[rang] = PlayState::True;

@@ -51,6 +51,8 @@ void Main::InitBord() {
     gbVi = 0;
     gbDe = 0;
     for (int i = 0; i < 4; ++i) setUpSeat(i);
+    // The play engine's decision dumps belong in the game log.
+    engine.LogSink = [this](const QString& line) { Log(line); };
     static const char* const kBordCodes[4] = {"SYD", "VAST", "NORD", "OST"};
     for (int i = 0; i < 4; ++i) Bord[i]->HandKod = QString::fromLatin1(kBordCodes[i]);
     Bord[1]->setLayoutStyle(1);

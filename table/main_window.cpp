@@ -7,6 +7,7 @@
 #include "platform/random.h"
 #include "table/picturebutton.h"
 #include "table/tableimage.h"
+#include "ui/aboutbox.h"
 #include "ui/settings.h"
 #include "ui/texts.h"
 
@@ -39,6 +40,7 @@ QLabel* makeLabel(QWidget* parent, const QString& name, int left, int top, int w
                   Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
     auto* l = new QLabel(parent);
     l->setObjectName(name);
+    l->setTextFormat(Qt::PlainText);  // captions may hold text from data files
     l->setAlignment(align);
     placeTwips(l, left, top, width, height);
     return l;
@@ -287,6 +289,13 @@ void Main::createScoreBoard() {
         ImgBudNamn[i] = makeImage(this, QStringLiteral("ImgBudNamn%1").arg(i), QString(), 14280, 2880 + 600 * i);
         ImgBudNamn[i]->hide();
         advanceOnClick(ImgBudNamn[i]);
+        // The row's bid tile: 37 x 37 pixels, dark green until painted.
+        PBBudet[i] = new PaintedBox(this);
+        PBBudet[i]->setObjectName(QStringLiteral("PBBudet%1").arg(i));
+        placeTwips(PBBudet[i], 13560, 2880 + 600 * i, 555, 555);
+        PBBudet[i]->Cls(qRgb(0, 128, 0));
+        PBBudet[i]->hide();
+        advanceOnClick(PBBudet[i]);
     }
 }
 
@@ -302,6 +311,7 @@ void Main::createDeveloperControls() {
     placeTwips(LBTrace, 3120, 3000, 5760, 2600);
     LBTrace->hide();
     advanceOnClick(LBTrace->viewport());
+    wireDeveloperTools();
 }
 
 void Main::setUpTimers() {
@@ -324,6 +334,7 @@ void Main::setUpPictureButtons() {
     aboutButton_->onAction = [this] { ShowAboutBox(); };
     exitButton_ = new PictureButton(ImgExitUp, ImgExitDn, this);
     exitButton_->onAction = [this] { AvslutaMedFraga(); };
+    createRoundEndButtons();
 }
 
 void Main::advanceOnClick(QWidget* w) { w->installEventFilter(this); }
@@ -575,7 +586,10 @@ void Main::ImgExitUp_MouseDown() { exitButton_->press(); }
 void Main::ImgExitUp_MouseUp() { exitButton_->release(); }
 
 void Main::ShowAboutBox() {
-    // The about box is shown here as a modal window once it exists.
+    // Made on first use; it loads its contents afresh on every showing.
+    if (!aboutBox_) aboutBox_ = new AboutBox(gbInstallPath, LblStatisticVi, LblStatisticDe, this);
+    aboutBox_->setInstallPath(gbInstallPath);
+    aboutBox_->showModal();
 }
 
 void Main::AvslutaMedFraga() {

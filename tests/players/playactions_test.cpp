@@ -23,7 +23,7 @@ QByteArray rule(const QByteArray& actions, const QByteArray& conditions = "x1,:=
     return kLists + "RULE," + conditions + ",EXECUTES," + actions + ",END\n";
 }
 
-std::vector<int> slots(const Testbed& t, int n) {
+std::vector<int> slotsOf(const Testbed& t, int n) {
     std::vector<int> out;
     for (int i = 1; i <= n; ++i) out.push_back(t.engine.MyHand[static_cast<std::size_t>(i)]);
     return out;
@@ -46,11 +46,15 @@ void run(const Case& c) {
     Testbed t;
     for (int r : c.hand) t.give(c.seat, {r});
     EXPECT_EQ(t.decide(c.seat, c.rules), QString::fromLatin1(c.card));
-    if (c.trace) EXPECT_EQ(t.engine.PlayTrace, QString::fromLatin1(c.trace));
+    if (c.trace) {
+        EXPECT_EQ(t.engine.PlayTrace, QString::fromLatin1(c.trace));
+    }
     if (!c.order.empty()) {
-        EXPECT_EQ(slots(t, static_cast<int>(c.order.size())), c.order);
+        EXPECT_EQ(slotsOf(t, static_cast<int>(c.order.size())), c.order);
         // A computer seat's hand shows the new order; the human's is left alone.
-        if (c.seat != 0) EXPECT_EQ(t.hand(c.seat).ranksInOrder(), c.order);
+        if (c.seat != 0) {
+            EXPECT_EQ(t.hand(c.seat).ranksInOrder(), c.order);
+        }
     }
     if (c.check) c.check(t);
 }

@@ -1,5 +1,6 @@
 // The condition forms of the play rules, each on a small rules text run for
 // seat 1 (a computer seat, leading the first trick, hearts trump).
+#include "platform/random.h"
 #include "tests/players/playtestbed.h"
 
 #include <gtest/gtest.h>

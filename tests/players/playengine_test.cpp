@@ -2,6 +2,7 @@
 #include "tests/players/fakeseathand.h"
 #include "tests/support/testenv.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 
 using testhand::FakeSeatHand;
@@ -14,6 +15,12 @@ namespace {
 class PlayEngineTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // An empty rules file: no rule decides, so the default play applies.
+        table.gbInstallPath = testenv::tempDir() + QStringLiteral("/");
+        for (const QString& name : {human.playAIFile(), computer.playAIFile()}) {
+            QFile f(table.gbInstallPath + name);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        }
         table.gbFarg = kHearts;
         adapter.setHand(0, &human);
         adapter.setHand(1, &computer);

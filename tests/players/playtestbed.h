@@ -5,6 +5,7 @@
 // the way the engine does (hand picture, counts, fact table, rules) and
 // keeps the reader so the test can look at its variables afterwards.
 
+#include "players/cardwords.h"
 #include "players/playengine.h"
 #include "players/playrules.h"
 #include "tests/players/fakeseathand.h"
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <memory>
+#include <vector>
 
 namespace playtest {
 
@@ -51,6 +53,9 @@ public:
     // Gives the seat hearts of these ranks (in this hand order); a club
     // first when withOffSuit, so positions count every card.
     void give(int seat, std::initializer_list<int> ranks, bool withOffSuit = false) {
+        give(seat, std::vector<int>(ranks), withOffSuit);
+    }
+    void give(int seat, const std::vector<int>& ranks, bool withOffSuit = false) {
         if (withOffSuit) hand(seat).add(testhand::kClubs, 9);
         for (int r : ranks) {
             Kort* k = hand(seat).add(testhand::kHearts, static_cast<std::uint8_t>(r));

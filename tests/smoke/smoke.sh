@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Smoke test in a real window: starts the game under Xvfb, answers the bid
-# panel and names trump with a suit button through
-# xdotool, and saves screenshots into the output folder.
+# Smoke test in a real window: starts the game under Xvfb and plays a deal
+# through to its score with xdotool clicks, as a user would: the bid panel,
+# a suit button, the click to go on to buying, then the human's trumps as the
+# game suggests them (the suggested card stands raised out of the hand), and
+# saves screenshots into the output folder.
 #
 #   smoke.sh <velmora binary> <output folder>
 #
@@ -146,12 +148,74 @@ done
 [ $bid_clicked -eq 1 ] || fail "the bid panel did not appear"
 [ $suit_clicked -eq 1 ] || fail "the suit buttons did not appear within 60 s"
 
-# Let the discard step run, then take the picture of the table.
-sleep 2.5
-dismiss_boxes
-kill -0 "$app_pid" 2>/dev/null || fail "the program ended after the trump choice"
+log="$game/Zavrolog.txt"
+# Waits up to $2 seconds for a line of the game log matching $1.
+wait_log() {
+    local until=$((SECONDS + $2))
+    while [ $SECONDS -lt $until ]; do
+        kill -0 "$app_pid" 2>/dev/null || fail "the program ended"
+        dismiss_boxes
+        grep -q -- "$1" "$log" 2>/dev/null && return 0
+        sleep 0.3
+    done
+    return 1
+}
+
+# The discard step logs the trumps before buying, then waits for a click.
+wait_log '^<OST_FORE_KOP>$' 15 || fail "the discard step did not come"
+sleep 0.5
 import -window root "$out/smoke_table.png" || fail "no screenshot"
-grep -q '^HUMAN Selects color Hj' "$game/Zavrolog.txt" 2>/dev/null || fail "the game log does not show the trump choice"
-grep -qx '<BJUDIT_HOGST>' "$game/Zavrolog.txt" 2>/dev/null || fail "the game log does not show the highest bid"
+grep -q '^HUMAN Selects color Hj' "$log" 2>/dev/null || fail "the game log does not show the trump choice"
+grep -qx '<BJUDIT_HOGST>' "$log" 2>/dev/null || fail "the game log does not show the highest bid"
+
+# Click to proceed: a click on the bare table starts the buying.
+bought=0
+for _ in $(seq 1 10); do
+    click 4 4
+    if wait_log '_KOPER>$' 1; then bought=1; break; fi
+done
+[ $bought -eq 1 ] || fail "the click did not start the buying"
+echo "smoke: buying done"
+
+# Trick play. The human's hand lies at (208, 552); a card stands 10 pixels
+# higher when raised, so a row 5 pixels below the hand's top edge shows only
+# the raised card: the one the game suggests when the human is to play.
+hand_x=200; hand_w=420; raised_y=557
+raised_card_x() {
+    import -window root -crop "${hand_w}x1+$((win_x + hand_x))+$((win_y + raised_y))" -depth 8 txt:- 2>/dev/null |
+        awk -v green="$table_green" -v x0="$hand_x" '
+            NR > 1 { split($1, p, ","); if (toupper($3) != green) { print x0 + p[1]; exit } }'
+}
+# Replay button: shown when the deal has been scored.
+replay_x=530; replay_y=514
+
+human_clicks=0
+scored=0
+deadline=$((SECONDS + 80))
+while [ $SECONDS -lt $deadline ]; do
+    kill -0 "$app_pid" 2>/dev/null || fail "the program ended during trick play"
+    dismiss_boxes
+    if grep -q ' plays: ' "$log" 2>/dev/null && [ "$(pixel $replay_x $replay_y)" != "$table_green" ]; then
+        scored=1
+        break
+    fi
+    x=$(raised_card_x)
+    if [ -n "$x" ]; then
+        before=$(grep -c '^SYD plays: ' "$log")
+        sleep 0.2
+        click $((x + 4)) 600
+        sleep 0.5
+        after=$(grep -c '^SYD plays: ' "$log")
+        [ "$after" -gt "$before" ] && human_clicks=$((human_clicks + 1)) && echo "smoke: the human played its suggested card ($after)"
+        continue
+    fi
+    sleep 0.3
+done
+[ $scored -eq 1 ] || fail "the deal was not scored within 80 s"
+sleep 0.5
+import -window root "$out/smoke_score.png" || fail "no screenshot of the score"
+played=$(grep -c ' plays: ' "$log")
+echo "smoke: deal scored after $played cards, $human_clicks played by clicks"
+[ "$(grep -c '^SYD plays: ' "$log")" -eq $human_clicks ] || fail "the human's cards were not all played by clicks"
 echo "smoke: screenshots in $out"
 exit 0

@@ -117,7 +117,9 @@ TEST_F(TableFlow, AfterTrumpTheClickPromptBlinksUntilAClickStartsBuying) {
     EXPECT_EQ(t.Timer1.Tag, QStringLiteral("OK1"));
     EXPECT_EQ(t.attSaka, 0);
     ASSERT_TRUE(d.stepUntilTick(t.Timer1));
-    EXPECT_TRUE(t.Timer1.Tag.isEmpty());
+    // Trick play starts in this tick: the leader's turn is pending (a
+    // computer card, or the human's suggestion stages).
+    EXPECT_TRUE(t.Timer1.Tag == QLatin1String("Play") || t.Timer1.Tag == QLatin1String("Suggest1")) << t.Timer1.Tag.toStdString();
     // Trick play starts: the dealer moves on, this deal's dealer is kept.
     EXPECT_EQ(t.attSaka, 1);
     EXPECT_EQ(t.harPacko, 0);
@@ -135,18 +137,9 @@ TEST_F(TableFlow, APacedStepActsAtOnceWhenTheTagHoldsAnyWord) {
 }
 
 TEST_F(TableFlow, TheDealWritesItsRecordsToTheLogFile) {
-    ASSERT_TRUE(d.runUntil([&] { return t.Timer1.Tag == QLatin1String("WAIT_KOR"); }, 30000));
-    const QStringList log = d.logLines();
-
-    // Highest bid: West bid 7 in the deal South dealt.
-    const qsizetype hog = log.indexOf(QStringLiteral("<BJUDIT_HOGST>"));
-    ASSERT_GT(hog, 0);
-    EXPECT_EQ(log.mid(hog - 1, 7), (QStringList{gamelog::asterisks60(), QStringLiteral("<BJUDIT_HOGST>"),
-                                                QStringLiteral("VAST"), QStringLiteral("<BUD>"), QStringLiteral("7"),
-                                                QStringLiteral("<PACKE>"), QStringLiteral("SYD")}));
-
-    // Trumps before buying: each seat's trumps in hand order, with the
-    // nine dealt cards still in every hand.
+    // The trumps-before-buying record lists each seat's trumps in hand
+    // order as they stand before anything is laid away.
+    ASSERT_TRUE(d.runUntil([&] { return t.Timer1.Tag == QLatin1String("FARGVALD"); }, 30000));
     QStringList fore{QString(35, QLatin1Char('='))};
     static const char* const kTags[4] = {"<SYD_FORE_KOP>", "<VAST_FORE_KOP>", "<NORD_FORE_KOP>", "<OST_FORE_KOP>"};
     for (int s = 0; s < 4; ++s) {
@@ -160,6 +153,17 @@ TEST_F(TableFlow, TheDealWritesItsRecordsToTheLogFile) {
         fore << QStringLiteral("<END>") << QString();
     }
     fore << QString(35, QLatin1Char('='));
+
+    ASSERT_TRUE(d.runUntil([&] { return t.Timer1.Tag == QLatin1String("WAIT_KOR"); }, 30000));
+    const QStringList log = d.logLines();
+
+    // Highest bid: West bid 7 in the deal South dealt.
+    const qsizetype hog = log.indexOf(QStringLiteral("<BJUDIT_HOGST>"));
+    ASSERT_GT(hog, 0);
+    EXPECT_EQ(log.mid(hog - 1, 7), (QStringList{gamelog::asterisks60(), QStringLiteral("<BJUDIT_HOGST>"),
+                                                QStringLiteral("VAST"), QStringLiteral("<BUD>"), QStringLiteral("7"),
+                                                QStringLiteral("<PACKE>"), QStringLiteral("SYD")}));
+
     const qsizetype foreAt = log.indexOf(QStringLiteral("<SYD_FORE_KOP>"));
     ASSERT_GT(foreAt, 0);
     EXPECT_EQ(log.mid(foreAt - 1, fore.size()), fore);

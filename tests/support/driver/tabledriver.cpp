@@ -258,6 +258,41 @@ TableDriver::Policy TableDriver::defaultPolicy() {
     };
 }
 
+int TableDriver::suggestedCard() const {
+    const Main& t = *table_;
+    const KortHand* h = t.Hand[0];
+    const int idx = t.adapter.SuggestedCardIdx;
+    if (idx < 1 || idx > h->AntalKort()) return -1;
+    return h->colHand.item(idx)->isTrump(t.gbFarg) ? idx : -1;
+}
+
+int TableDriver::firstTrump() const {
+    const Main& t = *table_;
+    const KortHand* h = t.Hand[0];
+    for (int i = 1; i <= h->AntalKort(); ++i)
+        if (h->colHand.item(i)->isTrump(t.gbFarg)) return i;
+    return -1;
+}
+
+bool TableDriver::suggestionPending() const {
+    const QString& tag = table_->Timer1.Tag;
+    return tag == QLatin1String("Suggest") || tag == QLatin1String("Suggest1") || tag == QLatin1String("SuggestOK");
+}
+
+TableDriver::Policy TableDriver::suggestionPolicy() {
+    Policy base = defaultPolicy();
+    return [base](TableDriver& d, Wait w) -> bool {
+        if (w != Wait::HumanCard) return base(d, w);
+        // A user looks at the suggestion before playing it.
+        if (d.suggestionPending()) return false;
+        int pos = d.suggestedCard();
+        if (pos < 0) pos = d.firstTrump();
+        if (pos < 0) return false;
+        d.clickCard(pos);
+        return true;
+    };
+}
+
 // ---------------------------------------------------------------- running
 
 bool TableDriver::runUntil(const std::function<bool()>& pred, qint64 maxMs) {

@@ -98,6 +98,19 @@ public:
     // of its bid (else its longest), clicks the first trump of its hand and
     // clicks to continue.
     static Policy defaultPolicy();
+    // The human seat plays its own suggestions: the suggested bid (else a
+    // pass), the suit of its bid (else its longest), and, once the play
+    // suggestion has been shown, the suggested card (else its first trump);
+    // it clicks to continue at every wait for a click.
+    static Policy suggestionPolicy();
+    // The 1-based position of the card the engine suggests to the human
+    // seat when that card is a trump of the human's hand, else -1.
+    int suggestedCard() const;
+    // The 1-based position of the first trump of the human's hand, or -1.
+    int firstTrump() const;
+    // True while the suggestion stages of the human's turn are pending on
+    // Timer1 ("Suggest", "Suggest1", "SuggestOK").
+    bool suggestionPending() const;
 
     // ---- running ----
     // Steps time until pred holds, answering every wait through the policy.

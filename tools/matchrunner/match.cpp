@@ -1,0 +1,185 @@
+#include "tools/matchrunner/match.h"
+
+#include "platform/random.h"
+#include "platform/vbtimer.h"
+#include "tests/support/driver/dealcheck.h"
+#include "tests/support/driver/tabledriver.h"
+#include "ui/settings.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <cstdio>
+#include <cstdlib>
+
+namespace matchrunner {
+
+namespace {
+
+// Virtual time one deal may take: a deal takes about a minute.
+constexpr qint64 kDealBudgetMs = 30LL * 60 * 1000;
+
+void print(const QString& text) {
+    std::fputs(text.toLocal8Bit().constData(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+QString winsText(const QString& name) {
+    return RegGetSetting(Settings::kUser, Settings::kStatistic, name, Settings::kZero);
+}
+
+}  // namespace
+
+Match::Match(const Options& options) : options_(options) {
+    dialogs_.onBox = [this](const QString& text, const QString& title) { boxOpened(text, title); };
+}
+
+QString Match::logName(int game, int deal) const {
+    return QDir(options_.logs).filePath(QStringLiteral("game%1_deal%2.txt").arg(game, 4, 10, QLatin1Char('0')).arg(deal, 2, 10, QLatin1Char('0')));
+}
+
+void Match::copyLog(const driver::TableDriver& d, const QString& name) const {
+    if (options_.logs.isEmpty()) return;
+    QFile::remove(name);
+    QFile::copy(d.logFilePath(), name);
+}
+
+void Match::fail(const QString& what, const QStringList& details) {
+    print(QStringLiteral("FAILED game %1 (seed %2) deal %3: %4")
+              .arg(game_)
+              .arg(options_.seed + static_cast<std::uint32_t>(game_ - 1))
+              .arg(deal_)
+              .arg(what));
+    for (const QString& d : details) print(QStringLiteral("    ") + d);
+}
+
+void Match::boxOpened(const QString& text, const QString& title) {
+    if (options_.keepGoing) return;  // recorded; the deal's end reports it
+    fail(QStringLiteral("message box"), {title.isEmpty() ? text : title + QStringLiteral(": ") + text});
+    if (current_) {
+        const QString name = logName(game_, deal_);
+        copyLog(*current_, name.left(name.size() - 4) + QStringLiteral("_failed.txt"));
+    }
+    std::fflush(stdout);
+    std::fflush(stderr);
+    // Out of the middle of a game step: nothing of the table is taken down.
+    std::_Exit(3);
+}
+
+bool Match::playDeal(driver::TableDriver& d) {
+    return d.runUntil([&d] { return d.currentWait() == driver::Wait::StopRunda; }, kDealBudgetMs);
+}
+
+bool Match::playGame(int index) {
+    game_ = index + 1;
+    deal_ = 0;
+    platform::Random::instance().seedFixed(options_.seed + static_cast<std::uint32_t>(index));
+    platform::VirtualClock::instance().reset();
+
+    driver::TableDriver::Options o;
+    o.dataDir = options_.data;
+    driver::TableDriver d(o);
+    current_ = &d;
+    d.setPolicy(driver::TableDriver::suggestionPolicy());
+    Main& t = d.table();
+    driver::GameCheck game;
+    bool sound = true;
+
+    for (;;) {
+        ++deal_;
+        if (deal_ > options_.maxDeals) {
+            fail(QStringLiteral("the game did not end within %1 deals").arg(options_.maxDeals), {});
+            sound = false;
+            break;
+        }
+        if (!playDeal(d)) {
+            fail(QStringLiteral("the deal did not come to its end"),
+                 {QStringLiteral("waiting: %1, status %2, Timer1 tag \"%3\"")
+                      .arg(driver::waitName(d.currentWait()))
+                      .arg(t.myGameStatus)
+                      .arg(t.Timer1.Tag)});
+            copyLog(d, logName(game_, deal_));
+            sound = false;
+            break;
+        }
+        ++figures_.deals;
+        copyLog(d, logName(game_, deal_));
+        QStringList problems = dialogs_.take();
+        for (QString& p : problems) p.prepend(QStringLiteral("message box: "));
+        if (options_.check) {
+            const driver::DealLog& deal = game.addDeal(d.logFileLines());
+            problems << deal.problems << driver::compareWithTable(deal, t);
+        }
+        const bool over = t.ViWonGame || t.DeWonGame;
+        if (options_.check && game.winner() != (t.ViWonGame ? 1 : t.DeWonGame ? 2 : 0))
+            problems << QStringLiteral("the table %1; the log's totals say otherwise (Vi %2, De %3)")
+                            .arg(over ? QStringLiteral("ended the game") : QStringLiteral("goes on"))
+                            .arg(game.totalVi())
+                            .arg(game.totalDe());
+        if (over) {
+            // A fresh registry per game: the winner has one game won, the other none.
+            const QString won = winsText(t.ViWonGame ? Settings::kTotalVi : Settings::kTotalDe);
+            const QString lost = winsText(t.ViWonGame ? Settings::kTotalDe : Settings::kTotalVi);
+            if (won != QLatin1String(" 1") || lost != Settings::kZero)
+                problems << QStringLiteral("games won in the registry: winner \"%1\", loser \"%2\"").arg(won, lost);
+        }
+        if (!problems.isEmpty()) {
+            fail(QStringLiteral("the deal's log is not sound"), problems);
+            sound = false;
+            break;
+        }
+        if (over) {
+            (t.ViWonGame ? figures_.viWins : figures_.deWins) += 1;
+            if (options_.verbose)
+                print(QStringLiteral("game %1 (seed %2): %3 deals, Vi %4 : De %5, %6 won")
+                          .arg(game_)
+                          .arg(options_.seed + static_cast<std::uint32_t>(index))
+                          .arg(deal_)
+                          .arg(t.gbVi)
+                          .arg(t.gbDe)
+                          .arg(t.ViWonGame ? QStringLiteral("Vi") : QStringLiteral("De")));
+            break;
+        }
+        d.clickToContinue();
+    }
+    figures_.virtualMs += d.now();
+    current_ = nullptr;
+    return sound;
+}
+
+int Match::run() {
+    if (!options_.logs.isEmpty() && !QDir().mkpath(options_.logs)) {
+        print(QStringLiteral("cannot make the log folder %1").arg(options_.logs));
+        return 1;
+    }
+    platform::setDialogs(&dialogs_);
+    QElapsedTimer clock;
+    clock.start();
+    for (int g = 0; g < options_.games; ++g) {
+        if (playGame(g)) {
+            ++figures_.games;
+            continue;
+        }
+        ++figures_.failedGames;
+        if (!options_.keepGoing) break;
+    }
+    figures_.seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+    platform::setDialogs(nullptr);
+    return figures_.failedGames == 0 ? 0 : 2;
+}
+
+QString Match::summary() const {
+    const double perSecond = figures_.seconds > 0 ? figures_.games / figures_.seconds : 0.0;
+    return QStringLiteral("games %1, deals %2, seconds %3, games per second %4, won by Vi %5, won by De %6, failed %7, virtual hours %8")
+        .arg(figures_.games)
+        .arg(figures_.deals)
+        .arg(figures_.seconds, 0, 'f', 2)
+        .arg(perSecond, 0, 'f', 2)
+        .arg(figures_.viWins)
+        .arg(figures_.deWins)
+        .arg(figures_.failedGames)
+        .arg(static_cast<double>(figures_.virtualMs) / 3.6e6, 0, 'f', 1);
+}
+
+}  // namespace matchrunner

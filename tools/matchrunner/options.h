@@ -1,0 +1,34 @@
+#pragma once
+// Command-line options of the match runner.
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+namespace matchrunner {
+
+struct Options {
+    int games = 1;
+    std::uint32_t seed = 1;   // game g (0-based) is played with seed + g
+    QString logs;             // folder for each deal's game log; empty: none kept
+    QString data;             // folder of the data files
+    bool check = true;        // check every deal's log against the rules
+    bool keepGoing = false;   // a failed game does not stop the run
+    bool verbose = false;     // one line per game
+    int maxDeals = 300;       // a game that has not ended by then has failed
+    bool help = false;
+};
+
+// The usage text.
+QString usage();
+
+// Reads the arguments (without the program name) into o; the problem, or
+// the empty text when they are sound.
+QString parseOptions(const QStringList& args, Options& o);
+
+// The data folder when none is given: "data" beside the binary, else the
+// first "data" folder holding the bid rules on the way up from the binary's
+// folder (the source tree's data/ for a build folder inside it).
+QString defaultDataDir(const QString& binaryDir);
+
+}  // namespace matchrunner
