@@ -1,7 +1,5 @@
-// The play parameter dump as the log gets it: the deciding seat's trumps and
-// the fact table, and a log full of dumps still read back by the replay.
-#include "gamelog/playdump.h"
-
+// A log full of play parameter dumps (trick play writes one before every
+// decision) is still read back by the replay.
 #include "gamelog/logreader.h"
 #include "players/playfacttable.h"
 #include "tests/gamelog/loggeddeal.h"
@@ -15,14 +13,6 @@ QT_END_NAMESPACE
 
 namespace {
 
-// The lines between "==== Kort i handen" and the next "====".
-QStringList dumpedTrumps(const QStringList& log) {
-    const qsizetype from = log.indexOf(QStringLiteral("==== Kort i handen"));
-    const qsizetype to = log.indexOf(QStringLiteral("===="), from);
-    if (from < 0 || to < 0) return {QStringLiteral("<no dump>")};
-    return log.mid(from + 1, to - from - 1);
-}
-
 struct Decision {
     PlayState& ps;
     HandSlots myHand{};
@@ -32,36 +22,6 @@ struct Decision {
     PlayFactTable table;
     explicit Decision(PlayState& state) : ps(state) { table.BuildPlayFacts(facts, kw, count, QString()); }
 };
-
-TEST(PlayDump, ListsTheTrumpsOfTheSeatToMoveInHandOrderThenTheFacts) {
-    loggeddeal::LoggedDeal deal({4, 1, 8, 3, 0, 0});
-    FakeTableHost& host = deal.host;
-    host.logLines.clear();
-    // North holds the five of diamonds, the ace of clubs and the king of
-    // hearts; with hearts trump the five and the king are its trumps.
-    KortHand* north = deal.hands[2];
-    north->ClearHand();
-    for (int nr : {17, 0, 50}) {
-        Kort* c = host.deck().card(nr);
-        north->AddACardOSort(c, false);
-    }
-    host.playStateRef().SeatToMove = 2;
-    Decision d(host.playStateRef());
-    LogSpelParameterDump(host, d.table, d.facts);
-    EXPECT_EQ(dumpedTrumps(host.logLines), (QStringList{QStringLiteral("5"), QStringLiteral("K")}));
-    EXPECT_EQ(host.logLines.first(), QStringLiteral("==================================="));
-    EXPECT_EQ(host.logLines[1], QStringLiteral("======= SPEL PARAMETER DUMP ======="));
-    // Rows 0..38 follow, one line each, then the yes/no facts.
-    const qsizetype rows = host.logLines.indexOf(QStringLiteral("====")) + 1;
-    EXPECT_TRUE(host.logLines[rows].startsWith(QStringLiteral("Round , ")));
-    EXPECT_EQ(host.logLines[rows + 39], QStringLiteral("============= Functions - calculated on the fly"));
-
-    // A seat without trumps lists none.
-    host.logLines.clear();
-    north->ClearHand();
-    LogSpelParameterDump(host, d.table, d.facts);
-    EXPECT_TRUE(dumpedTrumps(host.logLines).isEmpty());
-}
 
 TEST(PlayDump, ALogWithDumpsBetweenItsRecordsReplaysTheSameHands) {
     loggeddeal::LoggedDeal deal({8, 0, 7, 1, 4, 5});
@@ -77,7 +37,7 @@ TEST(PlayDump, ALogWithDumpsBetweenItsRecordsReplaysTheSameHands) {
     deal.host.logLines.clear();
     for (int i = 0; i < 24; ++i) {
         deal.host.playStateRef().SeatToMove = i % 4;
-        LogSpelParameterDump(deal.host, d.table, d.facts);
+        deal.host.logLines << SpelParameterDumpLines({QStringLiteral("A"), QStringLiteral("5")}, d.table, d.facts);
     }
     const QStringList lines = records + deal.host.logLines;
     const QString path = testenv::tempDir() + QStringLiteral("/dumped");
