@@ -98,12 +98,13 @@ bool PlayConditions::cardVarForm(const QString& field) {
         const QString b = c_.next();
         const QString sign = c_.next();
         const QString k = c_.next();
-        int r = CardTextToRang(c_.var(b));
-        const int step = PlayRuleContext::wholeNumber16(platform::leadingNumber(k));
+        // Rank and step are added first; only the sum is rounded to a rank.
+        double r = CardTextToRang(c_.var(b));
+        const double step = platform::leadingNumber(k);
         if (sign == QLatin1String("+")) r += step;
         else if (sign == QLatin1String("-")) r -= step;
         else unsupportedOperator(sign);
-        x = cardWordOfRank(r);
+        x = cardWordOfRank(PlayRuleContext::wholeNumber16(r));
         return true;
     }
     if (c_.isKw(op, Kw::of) || op == QLatin1String("OF")) return ofList(n, false);

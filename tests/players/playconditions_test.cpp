@@ -72,6 +72,8 @@ TEST(PlayConditions, CardVariableForms) {
         {"<- from a number rounds", {Q}, rule("x1,<-,12.4"), "Q"},
         {":- adds to a rank", {J}, rule("x2,:=,9,x1,:-,x2,+,2"), "J"},
         {":- subtracts", {7}, rule("x2,:=,9,x1,:-,x2,-,2"), "7"},
+        {":- rounds the sum, halves to even", {10}, rule("x2,:=,9,x1,:-,x2,+,0.5"), "10"},
+        {":- rounds the sum down from a half to the even rank", {10}, rule("x2,:=,J,x1,:-,x2,-,0.5"), "10"},
         {":- beyond the ace gives no card", {A}, rule("x2,:=,A,x1,:-,x2,+,1,x1,=,x9", "100,Play,A"), "A"},
         {":- with another operator warns and keeps the rank", {9}, rule("x2,:=,9,x1,:-,x2,*,2"), "9", nullptr,
          [](Testbed& t) {
