@@ -71,6 +71,21 @@ bool Match::playDeal(driver::TableDriver& d) {
     return d.runUntil([&d] { return d.currentWait() == driver::Wait::StopRunda; }, kDealBudgetMs);
 }
 
+void Match::answerAsTheHuman(driver::TableDriver& d) {
+    d.setPolicy([this, play = driver::TableDriver::suggestionPolicy()](driver::TableDriver& drv, driver::Wait w) {
+        Main& t = drv.table();
+        if (w == driver::Wait::BidPanel) {
+            const int s = drv.suggestedBidButton();
+            ++figures_.humanBids;
+            if (s < 0 || !BidPanel::isOpen(s, t.gbHogstaBudet)) ++figures_.humanBidsUnsuggested;
+        } else if (w == driver::Wait::HumanCard && !drv.suggestionPending()) {
+            ++figures_.humanCards;
+            if (drv.suggestedCard() < 0) ++figures_.humanCardsUnsuggested;
+        }
+        return play(drv, w);
+    });
+}
+
 bool Match::playGame(int index) {
     game_ = index + 1;
     deal_ = 0;
@@ -81,7 +96,7 @@ bool Match::playGame(int index) {
     o.dataDir = options_.data;
     driver::TableDriver d(o);
     current_ = &d;
-    d.setPolicy(driver::TableDriver::suggestionPolicy());
+    answerAsTheHuman(d);
     Main& t = d.table();
     driver::GameCheck game;
     bool sound = true;
@@ -171,7 +186,8 @@ int Match::run() {
 
 QString Match::summary() const {
     const double perSecond = figures_.seconds > 0 ? figures_.games / figures_.seconds : 0.0;
-    return QStringLiteral("games %1, deals %2, seconds %3, games per second %4, won by Vi %5, won by De %6, failed %7, virtual hours %8")
+    return QStringLiteral("games %1, deals %2, seconds %3, games per second %4, won by Vi %5, won by De %6, failed %7, virtual hours %8\n"
+                          "human bids %9 (%10 without an open suggestion), human cards %11 (%12 without a suggested trump)")
         .arg(figures_.games)
         .arg(figures_.deals)
         .arg(figures_.seconds, 0, 'f', 2)
@@ -179,7 +195,11 @@ QString Match::summary() const {
         .arg(figures_.viWins)
         .arg(figures_.deWins)
         .arg(figures_.failedGames)
-        .arg(static_cast<double>(figures_.virtualMs) / 3.6e6, 0, 'f', 1);
+        .arg(static_cast<double>(figures_.virtualMs) / 3.6e6, 0, 'f', 1)
+        .arg(figures_.humanBids)
+        .arg(figures_.humanBidsUnsuggested)
+        .arg(figures_.humanCards)
+        .arg(figures_.humanCardsUnsuggested);
 }
 
 }  // namespace matchrunner

@@ -26,6 +26,12 @@ struct Figures {
     int viWins = 0;
     int deWins = 0;
     qint64 virtualMs = 0;  // virtual time the games took
+    // The human seat's answers, and those for which the game had no usable
+    // suggestion (an open suggested bid, a suggested trump of the hand).
+    int humanBids = 0;
+    int humanBidsUnsuggested = 0;
+    int humanCards = 0;
+    int humanCardsUnsuggested = 0;
     double seconds = 0;    // wall-clock time of the run
 };
 
@@ -45,6 +51,8 @@ private:
     // Plays one deal to its score; false when it does not get there.
     bool playDeal(driver::TableDriver& d);
     QString logName(int game, int deal) const;
+    // The suggestion policy, counting the human seat's answers.
+    void answerAsTheHuman(driver::TableDriver& d);
     void copyLog(const driver::TableDriver& d, const QString& name) const;
     void fail(const QString& what, const QStringList& details);
     // A message box while not going on after failures: ends the program.
