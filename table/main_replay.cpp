@@ -70,14 +70,7 @@ void Main::replayReleased() {
     // the first computer turn of the replay acts at once.
     Timer1.setEnabled(false);
     Timer1.setEnabled(true);
-    LblReplay->show();
-    LlbDisabled->show();
-    LblClickVidare->hide();
-    LblScore->hide();
-    LlbAnimate->hide();
-    bReplay = true;
-    Timer3.Tag.clear();
-    ResetTableHighlight();
+    showReplayMarkers();
 
     ReplayRestoreHands();
     ReplayRestorePlayState();
