@@ -66,6 +66,8 @@ void Main::InitBord() {
 void Main::setUpSeat(int i) {
     KortHand* h = Hand[i];
     const SeatSetup& s = kSeats[i];
+    // The hand's own seat: its bid label and bid log line are this seat's.
+    h->seat = i;
     h->setLayoutStyle(s.layout);
     h->setHandSpelarTyp(s.playerType);
     h->setHandAktivitat(0);

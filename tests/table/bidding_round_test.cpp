@@ -39,6 +39,12 @@ TEST_F(HighestBid, EqualBidGoesToTheLaterSeatAndTheRecordIsWritten) {
         m.harPacko = c.dealer;
         m.attBjuda = c.dealer;  // the round is over: the dealer bid last
         for (int s = 0; s < 4; ++s) m.Hand[s]->PutBud(c.bids[s]);
+        // Before trick play has ever begun each bid is still shown at its
+        // own seat, whoever's turn it is.
+        for (int s = 0; s < 4; ++s)
+            EXPECT_EQ(m.LabelBud[s]->text().trimmed(),
+                      c.bids[s] > 0 ? QString::number(c.bids[s]) : QStringLiteral("Pass"))
+                << s;
         for (int s = 0; s < 4; ++s) m.LabelBud[s]->setText(QStringLiteral("x"));
         m.gbHogstaBudet = c.highestBefore;
         log.clear();
