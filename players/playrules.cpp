@@ -115,14 +115,19 @@ void PlayRules::interpretation() {
 
 bool PlayRules::fires(const QString& card) const { return ctx_.RangInMyHand(CardTextToRang(card)); }
 
-bool PlayRules::plainRule(QString& result) {
+// Starts a rule: true when its conditions hold; otherwise the rest of the
+// rule is passed over and its trace dropped.
+bool PlayRules::conditionsHold() {
     ctx_.resetForRule();
+    if (conditions_.EvalPlayConditions(ctx_.kw[Kw::EXECUTES])) return true;
+    ctx_.file.SkipToToken(ctx_.kw[Kw::END]);
+    ctx_.trace().clear();
+    return false;
+}
+
+bool PlayRules::plainRule(QString& result) {
+    if (!conditionsHold()) return false;
     const QString end = ctx_.kw[Kw::END];
-    if (!conditions_.EvalPlayConditions(ctx_.kw[Kw::EXECUTES])) {
-        ctx_.file.SkipToToken(end);
-        ctx_.trace().clear();
-        return false;
-    }
     const ActionResult res = actions_.ExecPlayActions();
     if (ctx_.token() != end) ctx_.file.SkipToToken(end);
     bool fired = false;
@@ -151,13 +156,8 @@ void PlayRules::skipToBranchEnd() {
 }
 
 bool PlayRules::conditionalRule(QString& result) {
-    ctx_.resetForRule();
+    if (!conditionsHold()) return false;
     const QString end = ctx_.kw[Kw::END];
-    if (!conditions_.EvalPlayConditions(ctx_.kw[Kw::EXECUTES])) {
-        ctx_.file.SkipToToken(end);
-        ctx_.trace().clear();
-        return false;
-    }
     if (ctx_.next() != kIf)
         platform::MsgBox(QStringLiteral("ERROR - expected IF in rule ") + ctx_.trace(), platform::mb::OkOnly);
 

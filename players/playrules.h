@@ -55,6 +55,7 @@ private:
     bool statement(const QString& field, QString& result);
     void setStatement();
     void interpretation();
+    bool conditionsHold();
     bool plainRule(QString& result);
     bool conditionalRule(QString& result);
     bool fires(const QString& card) const;
