@@ -330,7 +330,13 @@ qint64 TableDriver::timeOfLog(const QString& text) const {
     return i < 0 ? -1 : logTimes_[static_cast<size_t>(i)];
 }
 
-QString TableDriver::logFilePath() const { return table_->logSink().filePath(); }
+// The file is whole for whoever reads it: what the sink gathered since the
+// last pause is written first (the driver's virtual time never hands control
+// to the event loop).
+QString TableDriver::logFilePath() const {
+    table_->logSink().flush();
+    return table_->logSink().filePath();
+}
 
 QStringList TableDriver::logFileLines() const {
     QFile f(logFilePath());
