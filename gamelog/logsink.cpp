@@ -39,10 +39,14 @@ bool LogSink::open() {
 void LogSink::log(const QString& text) {
     if (observer) observer(text);
     if (!open()) return;
-    QString line = text;
-    line.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    line.append(QLatin1Char('\n'));
-    pending_.append(line.toUtf8());
+    if (text.contains(QLatin1Char('\r'))) {
+        QString line = text;
+        line.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        pending_.append(line.toUtf8());
+    } else {
+        pending_.append(text.toUtf8());
+    }
+    pending_.append('\n');
     if (pending_.size() > kMaxPending) flush();
     else if (!pause_.isActive()) pause_.start();
 }

@@ -94,6 +94,7 @@ bool Match::playGame(int index) {
 
     driver::TableDriver::Options o;
     o.dataDir = options_.data;
+    o.currentDealLogOnly = true;
     driver::TableDriver d(o);
     current_ = &d;
     answerAsTheHuman(d);

@@ -18,6 +18,14 @@ constexpr int kDealPoints = 14;
 const std::array<QString, kSeats> kSeatCodes = {QStringLiteral("SYD"), QStringLiteral("VAST"),
                                                  QStringLiteral("NORD"), QStringLiteral("OST")};
 
+// The buy-record tags of each seat, made once: the reader compares every
+// line of a deal with them.
+const std::array<QString, kSeats> kBeforeBuyingTags = {QStringLiteral("<SYD_FORE_KOP>"), QStringLiteral("<VAST_FORE_KOP>"),
+                                                       QStringLiteral("<NORD_FORE_KOP>"), QStringLiteral("<OST_FORE_KOP>")};
+const std::array<QString, kSeats> kBuyTags = {QStringLiteral("<SYD_KOPER>"), QStringLiteral("<VAST_KOPER>"),
+                                              QStringLiteral("<NORD_KOPER>"), QStringLiteral("<OST_KOPER>")};
+const QString kTrickEnd(60, QLatin1Char('*'));
+
 bool isVi(int seat) { return seat == 0 || seat == 2; }
 
 int seatOf(const QString& code) {
@@ -161,8 +169,8 @@ private:
         }
         if (bidSeat_ >= 0 && !inPlay_) bidTrace(l);
         for (int s = 0; s < kSeats; ++s) {
-            if (l == QStringLiteral("<%1_FORE_KOP>").arg(kSeatCodes[s])) return block(i, d_.beforeBuying[s], s == 3);
-            if (l == QStringLiteral("<%1_KOPER>").arg(kSeatCodes[s])) {
+            if (l == kBeforeBuyingTags[s]) return block(i, d_.beforeBuying[s], s == 3);
+            if (l == kBuyTags[s]) {
                 if (d_.bought[s]) problem(QStringLiteral("two buy records for %1").arg(kSeatCodes[s]));
                 QStringList cards;
                 const int end = block(i, cards, false);
@@ -221,6 +229,7 @@ private:
         static const QRegularExpression human(QStringLiteral("^HUMAN Bids: (PASS|\\d+)$"));
         if (l.startsWith(QLatin1String("BidMode - "))) d_.bidModes[bidSeat_] << l;
         else if (l.startsWith(QLatin1String("Rule: "))) d_.bidRules[bidSeat_] << l;
+        else if (!l.startsWith(QLatin1String("Budet: ")) && !l.startsWith(QLatin1String("HUMAN Bids: "))) return;
         else if (const auto m = budet.match(l); m.hasMatch()) {
             // A human seat's summary is its suggestion; its press follows.
             if (d_.bids[bidSeat_] < 0 || bidSeat_ != 0) d_.bids[bidSeat_] = m.captured(1).toInt();
@@ -241,12 +250,13 @@ private:
     void playLine(int i) {
         static const QRegularExpression plays(QStringLiteral("^(SYD|VAST|NORD|OST) plays: (\\S+)$"));
         const QString& l = lines_[i];
-        if (l == QString(60, QLatin1Char('*'))) {
+        if (l == kTrickEnd) {
             if (trick_.empty()) problem(QStringLiteral("a trick ended with no card played"));
             d_.trickSeats.push_back(trick_);
             trick_.clear();
             return;
         }
+        if (!l.contains(QLatin1String(" plays: "))) return;
         const auto m = plays.match(l);
         if (!m.hasMatch()) return;
         const int seat = seatOf(m.captured(1));

@@ -89,8 +89,14 @@ void TableDriver::create(const Options& options) {
     // starts; the process's own current directory is given back at once.
     const QString previous = QDir::currentPath();
     QDir::setCurrent(workDir_);
-    table_ = std::make_unique<Main>(nullptr, [this](Main& m) {
-        m.logSink().observer = [this](const QString& line) {
+    const bool currentDealOnly = options.currentDealLogOnly;
+    table_ = std::make_unique<Main>(nullptr, [this, currentDealOnly](Main& m) {
+        m.logSink().observer = [this, currentDealOnly, &m](const QString& line) {
+            // A line that finds the file closed starts the next deal's file.
+            if (currentDealOnly && !m.logSink().isOpen()) {
+                logLines_.clear();
+                logTimes_.clear();
+            }
             logLines_.append(line);
             logTimes_.push_back(now());
         };
