@@ -44,6 +44,9 @@ std::variant<Contract, QString> contractOf(const driver::DealLog& d) {
     }
     const auto& from = d.revisedFrom[d.bidder];
     c.revised = from && *from != d.bid;
+    c.forced = d.bidder == d.dealer && d.bid == 6;
+    for (int s = 0; s < 4; ++s)
+        if (s != d.dealer && d.bids[s] != 0) c.forced = false;
     return c;
 }
 

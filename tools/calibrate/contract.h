@@ -30,6 +30,7 @@ struct Contract {
     // highest (the line keeps the EA of the bid it first found).
     std::optional<double> eaAtBid;
     bool revised = false;  // the dealer lowered the bid its EA was for
+    bool forced = false;   // the dealer's 6 after every other seat passed
     int net = 0;           // holder's side score minus the other side's
 };
 

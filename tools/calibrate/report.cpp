@@ -83,12 +83,15 @@ QStringList notes(const Tally& t) {
     return {
         QStringLiteral("EA: what the holder's bid base promised for the contract: the x of the holder's line "
                        "\"Budet: n med EA: x\" when n is the contract and the seat decided by EA. The dealer's forced 6 "
-                       "(nobody bid) counts like any bid: its line holds the table's best EA for 6, in the suit it names. "
+                       "(nobody bid; %3 of the %4 contracts at 6 here) counts like any bid: its line holds the table's "
+                       "best EA for 6, in the suit it names. "
                        "A line after a PASS or BID mode says EA 0, which is none; then, and for a human who bid other "
                        "than suggested, the holder's bid base value for its trump at the contract is taken "
                        "(%1 of %2 contracts here).")
             .arg(all.fromTable)
-            .arg(all.contracts),
+            .arg(all.contracts)
+            .arg(all.forced)
+            .arg(t.level(Tally::kLowest).contracts),
         QStringLiteral("net: the holder's side score minus the other side's for the deal, after the contract check "
                        "(minus the bid when it failed). bias = net - EA. share and made are fractions."),
         QStringLiteral("EA@bid: the holder's bid base value for its trump at the contract itself. It differs from EA "

@@ -15,6 +15,7 @@ void Sums::add(const Contract& c) {
     }
     fromTable += c.source == EaSource::Table ? 1 : 0;
     revised += c.revised ? 1 : 0;
+    forced += c.forced ? 1 : 0;
 }
 
 Sums& Sums::operator+=(const Sums& o) {
@@ -26,6 +27,7 @@ Sums& Sums::operator+=(const Sums& o) {
     eaAtBid += o.eaAtBid;
     fromTable += o.fromTable;
     revised += o.revised;
+    forced += o.forced;
     return *this;
 }
 

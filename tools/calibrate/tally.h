@@ -18,6 +18,7 @@ struct Sums {
     double eaAtBid = 0;
     int fromTable = 0;     // contracts whose EA came from the table (EaSource::Table)
     int revised = 0;
+    int forced = 0;
 
     void add(const Contract& c);
     Sums& operator+=(const Sums& o);
