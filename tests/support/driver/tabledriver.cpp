@@ -1,5 +1,7 @@
 #include "tests/support/driver/tabledriver.h"
 
+#include "tests/support/driver/sidedata.h"
+
 #include "platform/registry.h"
 #include "platform/vbtimer.h"
 #include "table/bidpanel.h"
@@ -102,6 +104,11 @@ void TableDriver::create(const Options& options) {
         };
     });
     QDir::setCurrent(previous);
+    // The set-up has named the seats' files; no seat has read one yet.
+    for (const Side side : {Side::Vi, Side::De}) {
+        const QString& dir = options.sideDataDir[static_cast<std::size_t>(side)];
+        if (!dir.isEmpty()) useSideData(*table_, workDir_, side, dir, options.dataDir);
+    }
     noteWait();
 }
 

@@ -19,6 +19,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <array>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -47,6 +48,11 @@ class TableDriver {
 public:
     struct Options {
         QString dataDir;              // copied into the working folder; empty: none
+        // Data folders of a side's own (index: Side, 0 Vi, 1 De): that side's
+        // seats take their play rules, bid rules and bid base from it, a file
+        // it lacks from dataDir (sidedata.h). Empty: the side plays with
+        // dataDir's files as the game does.
+        std::array<QString, 2> sideDataDir;
         QString workDir;              // empty: a temporary folder of the driver's own
         bool isolateRegistry = true;  // registry files inside the working folder
         bool scriptedDialogs = false; // install (and own) scripted dialogs answering OK/Yes
