@@ -35,8 +35,9 @@
 //
 // Bad content (a Set beyond the table, a register name that does not end in
 // a digit, a bid level outside the bid base tables) is reported once per
-// decision in a message box naming the file and passed over. A missing or unreadable file
-// is reported once and the decision is that of an empty file ("PASS").
+// decision in a message box naming the file and passed over. A missing or
+// unreadable file is reported once and the decision is that of an empty file
+// ("PASS").
 
 #include "players/bidfacts.h"
 #include "players/bidtables.h"
