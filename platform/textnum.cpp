@@ -1,5 +1,7 @@
 #include "platform/textnum.h"
 
+#include <QLocale>
+
 #include <cmath>
 #include <limits>
 
@@ -52,6 +54,21 @@ int roundHalfEven(double value) {
 }
 
 int leadingInt(const QString& text) { return roundHalfEven(leadingNumber(text)); }
+
+QString numberAsDecimalText(const QString& text) {
+    qsizetype i = 0;
+    if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) ++i;
+    qsizetype digits = 0;
+    for (; i < text.size() && isDigit(text[i]); ++i) ++digits;
+    if (i < text.size() && text[i] == u'.')
+        for (++i; i < text.size() && isDigit(text[i]); ++i) ++digits;
+    if (digits == 0 || i != text.size()) return text;
+    bool ok = false;
+    double v = text.toDouble(&ok);
+    if (!ok || !std::isfinite(v)) return text;
+    if (v == 0.0) v = 0.0;  // no "-0"
+    return QString::number(v, 'f', QLocale::FloatingPointShortest);
+}
 
 QString signPositionText(long long value) {
     const QString digits = QString::number(value);
