@@ -2,7 +2,9 @@
 // sees every hand.
 //
 //   bench_pimc_decision [--positions N] [--runs R] [--seed S] [--samples K]
-//                       [--deals D] [--duel D] [--objective points|contract|score]
+//                       [--deals D] [--duel D] [--rival-samples K2]
+//                       [--rival-objective O2] [--duel-objective O]
+//                       [--objective points|contract|score]
 //
 // Positions: N seeded random deals after buying (deal i from seed S + i),
 // played on by random cards for a random number of turns, stopping at a
@@ -19,8 +21,10 @@
 // per decision and the decisions per deal give the time a game of ten
 // deals adds when one side is played by it.
 //
-// Duel: D deals, each played twice with the objectives of the two sides
-// swapped, comparing each objective with the points objective. The
+// Duel: D deals, each played twice with the two sides swapped, the player
+// with each objective (K samples) against a rival with objective O2
+// (points unless given) and K2 samples (K unless given); only objective O
+// when given; a player equal to its rival is left out. The
 // contract of a deal is the holder's all-seeing value (holder leading)
 // plus -2 .. +1, kept within 6 .. 14, so many contracts are close.
 
@@ -54,6 +58,9 @@ struct Options {
     int samples = Settings{}.samples;
     int deals = 200;
     int duel = 0;
+    int rivalSamples = 0;  // 0: the same as samples
+    Objective rivalObjective = Objective::Points;
+    int duelObjective = -1;  // the challengers' objective; -1: each in turn
     Objective objective = Settings{}.objective;
 };
 
@@ -81,6 +88,9 @@ Options Parse(int argc, char** argv) {
         else if (a == "--samples") o.samples = std::max(1, std::atoi(v));
         else if (a == "--deals") o.deals = std::max(0, std::atoi(v));
         else if (a == "--duel") o.duel = std::max(0, std::atoi(v));
+        else if (a == "--rival-samples") o.rivalSamples = std::max(0, std::atoi(v));
+        else if (a == "--rival-objective") o.rivalObjective = ParseObjective(v);
+        else if (a == "--duel-objective") o.duelObjective = static_cast<int>(ParseObjective(v));
         else if (a == "--objective") o.objective = ParseObjective(v);
     }
     return o;
@@ -276,12 +286,11 @@ int NetVi(const RandomDeal& d, int pointsVi) {
     return c.vi - c.de;
 }
 
-void Duel(const Options& o, Objective challenger) {
-    Settings a;
-    a.samples = o.samples;
-    a.objective = challenger;
-    Settings b = a;
-    b.objective = Objective::Points;
+std::string Describe(const Settings& s) { return std::string(NameOf(s.objective)) + "/" + std::to_string(s.samples); }
+
+// challenger against rival: each deal twice, the sides swapped, the
+// challenger's mean net deal score per deal.
+void Duel(const Options& o, const Settings& challenger, const Settings& rival) {
     Solver solver;
     double sum = 0, sumSq = 0, micros = 0;
     int decisions = 0, differ = 0;
@@ -292,10 +301,11 @@ void Duel(const Options& o, Objective challenger) {
         const int dd = solver.SolveBest(PositionOf(d.ps, d.hands)).value;
         const int holderTaken = dd + static_cast<int>(rng.below(4)) - 2;
         d.bid = static_cast<std::int16_t>(std::clamp(holderTaken, 6, 14));
-        PimcPlayer a1(a, o.seed + 2 * i), b1(b, o.seed + 2 * i + 1);
-        const int netA1 = NetVi(d, PlayOut(d, a1, b1, micros, decisions));        // challenger is Vi
-        PimcPlayer a2(a, o.seed + 2 * i), b2(b, o.seed + 2 * i + 1);
-        const int netA2 = -NetVi(d, PlayOut(d, b2, a2, micros, decisions));       // challenger is De
+        const auto seed = o.seed + 2u * static_cast<std::uint32_t>(i);
+        PimcPlayer a1(challenger, seed), b1(rival, seed + 1);
+        const int netA1 = NetVi(d, PlayOut(d, a1, b1, micros, decisions));   // challenger is Vi
+        PimcPlayer a2(challenger, seed), b2(rival, seed + 1);
+        const int netA2 = -NetVi(d, PlayOut(d, b2, a2, micros, decisions));  // challenger is De
         const double gain = (netA1 + netA2) / 2.0;
         if (gain != 0) ++differ;
         sum += gain;
@@ -305,25 +315,36 @@ void Duel(const Options& o, Objective challenger) {
     const double n = std::max(1, o.duel);
     const double mean = sum / n;
     const double se = std::sqrt(std::max(0.0, sumSq / n - mean * mean) / n);
-    std::printf("duel %s vs points, %d deals each played both ways (seeds %u..):\n", NameOf(challenger), o.duel,
-                o.seed + 200000u);
+    std::printf("duel %s vs %s, %d deals each played both ways (seeds %u..):\n", Describe(challenger).c_str(),
+                Describe(rival).c_str(), o.duel, o.seed + 200000u);
     std::printf("  net deal score gained per deal by %s: %+.3f (standard error %.3f); deals that differ: %d\n",
-                NameOf(challenger), mean, se, differ);
+                Describe(challenger).c_str(), mean, se, differ);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     const Options o = Parse(argc, argv);
-    std::printf("bench_pimc_decision --positions %d --runs %d --seed %u --samples %d --deals %d --duel %d --objective %s\n",
-                o.positions, o.runs, o.seed, o.samples, o.deals, o.duel, NameOf(o.objective));
+    std::printf("bench_pimc_decision --positions %d --runs %d --seed %u --samples %d --deals %d --duel %d "
+                "--rival-samples %d --rival-objective %s --objective %s\n",
+                o.positions, o.runs, o.seed, o.samples, o.deals, o.duel, o.rivalSamples, NameOf(o.rivalObjective),
+                NameOf(o.objective));
     const std::vector<Spot> spots = MakeSpots(o);
     TimeDecisions(o, spots);
     Agreement(o, spots);
     GameTime(o);
     if (o.duel > 0) {
-        Duel(o, Objective::Contract);
-        Duel(o, Objective::Score);
+        Settings rival;
+        rival.samples = o.rivalSamples > 0 ? o.rivalSamples : o.samples;
+        rival.objective = o.rivalObjective;
+        for (Objective objective : {Objective::Points, Objective::Contract, Objective::Score}) {
+            Settings challenger = rival;
+            challenger.samples = o.samples;
+            challenger.objective = objective;
+            if (objective == rival.objective && challenger.samples == rival.samples) continue;
+            if (o.duelObjective >= 0 && static_cast<int>(objective) != o.duelObjective) continue;
+            Duel(o, challenger, rival);
+        }
     }
     return 0;
 }

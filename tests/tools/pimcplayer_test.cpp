@@ -45,6 +45,7 @@ TEST(PimcPlayer, ChoosesOnlyCardsTheSeatHolds) {
     for (Objective objective : {Objective::Points, Objective::Contract, Objective::Score}) {
         Settings settings;
         settings.objective = objective;
+        settings.samples = 32;
         PimcPlayer player(settings, 11);
         for (std::uint32_t seed = 1; seed <= 15; ++seed) {
             Rng rng(seed);
@@ -95,4 +96,37 @@ TEST(PimcPlayer, PlaysTheExactBestWhenEverythingIsKnown) {
     EXPECT_EQ(player.Choose(ps, Ranks(Bit(5) | Bit(6)), 7, 0), 5);
     EXPECT_TRUE(player.lastDecision().exact);
     EXPECT_EQ(player.lastDecision().consistentDeals, 1u);
+}
+
+// The objective decides between the most points and the contract. Vi (seat
+// 0, holding the contract 8 with 2 taken) leads from the five, seven and
+// ten; the partner folded; four, other five, queen and ace are hidden, one
+// of them with seat 3. Over the four deals the seven wins most points (5,
+// 5, 1, 1) but never the 6 still needed; the ten (6, 5, 0, 0) and the five
+// (6, 1, 0, 0) make the contract in one, the ten with more points.
+TEST(PimcPlayer, TheObjectiveWeighsTheContract) {
+    PlayState ps;
+    ps.ResetForNewDeal();
+    ps.ResetForPlayStart(0);
+    const Hand mine = Bit(5) | Bit(7) | Bit(10);
+    const Hand hidden = Bit(3) | Bit(4) | Bit(12) | Bit(14);
+    for (int r = 1; r <= 14; ++r)
+        if (((mine | hidden) & Bit(r)) == 0) ps.TrumpPlayed[static_cast<std::size_t>(r)] = PlayState::True;
+    ps.CardsBeforeBuying = {6, 6, 0, 6};
+    ps.TrumpsPlayedBySeat = {3, 3, 0, 5};
+    ps.SeatFolded[2] = PlayState::True;
+    ps.PointsTakenVi = 2;
+    const struct {
+        Objective objective;
+        std::int16_t card;
+    } cases[] = {{Objective::Points, 7}, {Objective::Score, 10}, {Objective::Contract, 10}};
+    for (const auto& c : cases) {
+        Settings settings;
+        settings.objective = c.objective;
+        PimcPlayer player(settings, 3);
+        EXPECT_EQ(player.Choose(ps, Ranks(mine), 8, 0), c.card) << static_cast<int>(c.objective);
+        EXPECT_EQ(player.lastDecision().consistentDeals, 4u);
+        // Without a contract every objective weighs the points.
+        EXPECT_EQ(player.Choose(ps, Ranks(mine), 0, -1), 7) << static_cast<int>(c.objective);
+    }
 }

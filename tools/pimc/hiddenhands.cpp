@@ -53,7 +53,8 @@ HiddenHands ReadHiddenHands(const PlayState& ps, const RankSet& own) {
     Hand gone = 0;
     for (int r = 1; r <= kMaxRank; ++r)
         if (PlayState::isTrue(ps.TrumpPlayed[static_cast<std::size_t>(r)])) gone = static_cast<Hand>(gone | Bit(r));
-    k.mine = static_cast<Hand>(ToHand(own) & ~gone);
+    // The seat's own hand is what it holds, whatever the play state says.
+    k.mine = ToHand(own);
     Hand all = 0;
     for (int r = 1; r <= kMaxRank; ++r) all = static_cast<Hand>(all | Bit(r));
     k.hidden = static_cast<Hand>(all & ~gone & ~k.mine);

@@ -27,10 +27,15 @@ enum class Objective {
     Score,     // the deal's score of the seat's side minus the other's, contract checked
 };
 
+// The defaults were measured with bench_pimc_decision: 400 samples play
+// better than 200 by 0.12 net points a deal and 800 no better than 400;
+// a game of ten deals with one side played so takes about 0.12 s. The deal
+// score plays better than the points by 0.29 net points a deal (24 samples
+// each) and the contract chance alike.
 struct Settings {
-    int samples = 24;              // hidden-hand samples per decision
+    int samples = 400;             // hidden-hand samples per decision
     int maxMicrosPerDecision = 0;  // 0: no time cap (a capped run does not replay exactly)
-    Objective objective = Objective::Points;
+    Objective objective = Objective::Score;
 };
 
 // What the last decision did (for the benchmark and the tests).

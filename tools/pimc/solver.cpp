@@ -27,6 +27,22 @@ constexpr int PointClass(int rank) {
     }
 }
 
+constexpr std::array<int, kMaxRank + 1> kClass = [] {
+    std::array<int, kMaxRank + 1> a{};
+    for (int r = 1; r <= kMaxRank; ++r) a[static_cast<std::size_t>(r)] = PointClass(r);
+    return a;
+}();
+
+// Set bits of a hand, by table: without a popcount instruction the library
+// call would cost more than the search step around it.
+constexpr std::array<std::uint8_t, 256> kBits = [] {
+    std::array<std::uint8_t, 256> a{};
+    for (int i = 0; i < 256; ++i) a[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(std::popcount(static_cast<unsigned>(i)));
+    return a;
+}();
+int Count(Hand h) { return kBits[h & 0xFFu] + kBits[h >> 8]; }
+int Lowest(unsigned h) { return std::countr_zero(h); }
+
 constexpr Hand MaskOf(bool (*pick)(int)) {
     Hand m = 0;
     for (int r = 1; r <= kMaxRank; ++r)
@@ -42,7 +58,7 @@ constexpr Hand kOnes = MaskOf([](int r) {
 });
 static_assert(std::popcount(kFives) * 5 + std::popcount(kOnes) == dealrules::kDealPoints);
 
-int HandPoints(Hand h) { return 5 * std::popcount(static_cast<unsigned>(h & kFives)) + std::popcount(static_cast<unsigned>(h & kOnes)); }
+int HandPoints(Hand h) { return 5 * Count(static_cast<Hand>(h & kFives)) + Count(static_cast<Hand>(h & kOnes)); }
 int TopRank(Hand h) { return std::bit_width(static_cast<unsigned>(h)) - 1; }
 Hand AllCards(const std::array<Hand, 4>& h) { return static_cast<Hand>(h[0] | h[1] | h[2] | h[3]); }
 
@@ -50,24 +66,32 @@ Hand AllCards(const std::array<Hand, 4>& h) { return static_cast<Hand>(h[0] | h[
 // each as its owner and point class, behind a leading 1, then the leader.
 std::uint64_t BoundaryKey(const std::array<Hand, 4>& h, std::int32_t leader) {
     std::uint64_t key = 1;
-    const Hand all = AllCards(h);
-    for (int r = 1; r <= kMaxRank; ++r) {
-        if ((all & Bit(r)) == 0) continue;
-        std::uint64_t owner = 0;
-        while ((h[owner] & Bit(r)) == 0) ++owner;
-        key = (key << 4) | (owner << 2) | static_cast<std::uint64_t>(PointClass(r));
+    for (unsigned all = AllCards(h); all != 0; all &= all - 1) {
+        const int r = Lowest(all);
+        const auto owner = static_cast<std::uint64_t>(((h[1] >> r) & 1u) + 2u * ((h[2] >> r) & 1u) + 3u * ((h[3] >> r) & 1u));
+        key = (key << 4) | (owner << 2) | static_cast<std::uint64_t>(kClass[static_cast<std::size_t>(r)]);
     }
     return (key << 2) | static_cast<std::uint64_t>(leader);
 }
 
+bool AtMostOneEach(const std::array<Hand, 4>& h) {
+    return (h[0] & (h[0] - 1)) == 0 && (h[1] & (h[1] - 1)) == 0 && (h[2] & (h[2] - 1)) == 0 && (h[3] & (h[3] - 1)) == 0;
+}
+// Vi's points of a last trick, every seat with one card or none: the
+// highest takes the cards' points, the two's point stays with its side.
+int LastTrick(Hand vi, Hand de) {
+    const Hand all = static_cast<Hand>(vi | de);
+    const Hand two = Bit(dealrules::kTwo);
+    const int cards = HandPoints(static_cast<Hand>(all & ~two));
+    return ((vi >> TopRank(all)) & 1u ? cards : 0) + ((vi & two) != 0 ? 1 : 0);
+}
+
 // The place of rank among the set bits of all (0 = the lowest), and back.
-int PlaceOf(Hand all, int rank) { return std::popcount(static_cast<unsigned>(all & (Bit(rank) - 1))); }
+int PlaceOf(Hand all, int rank) { return Count(static_cast<Hand>(all & (Bit(rank) - 1))); }
 int RankAt(Hand all, int place) {
-    for (int r = 1; r <= kMaxRank; ++r) {
-        if ((all & Bit(r)) == 0) continue;
-        if (place-- == 0) return r;
-    }
-    return -1;
+    unsigned rest = all;
+    for (; place > 0 && rest != 0; --place) rest &= rest - 1;
+    return rest == 0 ? -1 : Lowest(rest);
 }
 
 // The seat's representative cards: of each run of its cards that follow
@@ -76,10 +100,10 @@ int Representatives(Hand mine, Hand outstanding, std::array<int, 14>& out) {
     int n = 0;
     bool prevMine = false;
     int prevClass = -1;
-    for (int r = 1; r <= kMaxRank; ++r) {
-        if ((outstanding & Bit(r)) == 0) continue;
-        const bool isMine = (mine & Bit(r)) != 0;
-        const int cls = PointClass(r);
+    for (unsigned o = outstanding; o != 0; o &= o - 1) {
+        const int r = Lowest(o);
+        const bool isMine = ((mine >> r) & 1u) != 0;
+        const int cls = kClass[static_cast<std::size_t>(r)];
         if (isMine && !(prevMine && prevClass == cls)) out[static_cast<std::size_t>(n++)] = r;
         prevMine = isMine;
         prevClass = cls;
@@ -199,6 +223,7 @@ int Solver::boundary(const std::array<Hand, 4>& h, std::int32_t leader, int alph
     const int rest = HandPoints(static_cast<Hand>(vi | de));
     if (rest == 0 || rest <= alpha) return rest;
     if (beta <= 0) return 0;
+    if (AtMostOneEach(h)) return LastTrick(vi, de);
 
     const std::uint64_t key = BoundaryKey(h, leader);
     const Hand all = static_cast<Hand>(vi | de);

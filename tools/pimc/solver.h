@@ -44,7 +44,7 @@ struct CardValue {
 class Solver {
 public:
     // A transposition table of 2^ttBits entries.
-    explicit Solver(int ttBits = 17);
+    explicit Solver(int ttBits = 15);
 
     // The value of every card the seat to move holds, lowest card first
     // (interchangeable cards get the same value). A seat that holds none
