@@ -90,21 +90,12 @@ std::int16_t PimcPlayer::Choose(const PlayState& ps, const RankSet& ownTrumps, s
     last_ = DecisionInfo{};
     const HiddenHands hidden = ReadHiddenHands(ps, ownTrumps);
     if (hidden.mine == 0 || !PlayState::validSeat(ps.SeatToMove) || !PlayState::validSeat(ps.TrickLeader)) return 0;
-    // A single legal card needs no search.
+    // A single card needs no search.
     if ((hidden.mine & (hidden.mine - 1)) == 0) return static_cast<std::int16_t>(std::countr_zero(hidden.mine));
 
-    const DealSampler sampler(hidden);
-    const int samples = std::max(1, settings_.samples);
-    last_.consistentDeals = sampler.dealCount();
-    last_.exact = sampler.dealCount() <= static_cast<std::uint64_t>(samples);
-    std::vector<Deal> deals;
-    if (last_.exact) deals = sampler.All();
-    else
-        for (int i = 0; i < samples; ++i) deals.push_back(sampler.Draw(rng));
-
+    const std::vector<Deal> deals = chooseDeals(DealSampler(hidden), rng);
     Position pos = PositionOf(ps, deals.front());
     const Outcome outcome(settings_.objective, ps, ps.SeatToMove, PointsOutstanding(pos), bid, holder);
-
     Tally tally;
     for (const Deal& deal : deals) {
         pos.hands = deal;
@@ -118,6 +109,17 @@ std::int16_t PimcPlayer::Choose(const PlayState& ps, const RankSet& ownTrumps, s
             break;
     }
     return BestCard(tally, hidden.mine);
+}
+
+std::vector<Deal> PimcPlayer::chooseDeals(const DealSampler& sampler, Rng& rng) {
+    const int samples = std::max(1, settings_.samples);
+    last_.consistentDeals = sampler.dealCount();
+    last_.exact = sampler.dealCount() <= static_cast<std::uint64_t>(samples);
+    if (last_.exact) return sampler.All();
+    std::vector<Deal> deals;
+    deals.reserve(static_cast<std::size_t>(samples));
+    for (int i = 0; i < samples; ++i) deals.push_back(sampler.Draw(rng));
+    return deals;
 }
 
 }  // namespace pimc

@@ -11,9 +11,11 @@
 // number, so a game replays exactly (unless a time cap cuts a decision).
 
 #include "players/playstate.h"
+#include "tools/pimc/hiddenhands.h"
 #include "tools/pimc/solver.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace pimc {
 
@@ -57,6 +59,10 @@ public:
     const DecisionInfo& lastDecision() const { return last_; }
 
 private:
+    // Every consistent deal when there are no more than the samples, else
+    // the samples drawn.
+    std::vector<Deal> chooseDeals(const DealSampler& sampler, Rng& rng);
+
     Settings settings_;
     std::uint32_t seed_;
     std::uint64_t decisions_ = 0;

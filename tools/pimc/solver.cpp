@@ -123,7 +123,7 @@ int PointsOutstanding(const Position& pos) {
 }
 
 Solver::Trick Solver::rootTrick(const Position& pos, int& viOnTable) const {
-    Trick t{pos.leader, pos.toMove, 4, 0, -1, 0};
+    Trick t{pos.toMove, 4, 0, -1, 0};
     if (pos.toMove != pos.leader) t.left = (pos.leader - pos.toMove + 4) % 4;
     viOnTable = 0;
     for (std::int32_t s = 0; s < 4; ++s) {
@@ -186,33 +186,42 @@ int Solver::afterCard(const std::array<Hand, 4>& h, const Trick& t, int card, in
     return own + trick(next, n, alpha - own, beta - own);
 }
 
-int Solver::trick(const std::array<Hand, 4>& h, Trick t, int alpha, int beta) {
-    ++nodes_;
+void Solver::skipFolds(const std::array<Hand, 4>& h, Trick& t) {
     while (t.left > 0 && h[static_cast<std::size_t>(t.seat)] == 0) {
         t.seat = (t.seat + 1) & 3;
         --t.left;
     }
+}
+
+int Solver::bestOf(const std::array<Hand, 4>& h, const Trick& t, int alpha, int beta, int hint, int& bestCard) {
+    std::array<int, 14> cards{};
+    const int n = moves(h, t, hint, cards);
+    const bool maximise = IsVi(t.seat);
+    int best = maximise ? -kInfinity : kInfinity;
+    for (int i = 0; i < n; ++i) {
+        const int card = cards[static_cast<std::size_t>(i)];
+        const int v = afterCard(h, t, card, alpha, beta);
+        if (maximise ? v > best : v < best) {
+            best = v;
+            bestCard = card;
+        }
+        if (maximise) alpha = std::max(alpha, v);
+        else beta = std::min(beta, v);
+        if (alpha >= beta) break;
+    }
+    return best;
+}
+
+int Solver::trick(const std::array<Hand, 4>& h, Trick t, int alpha, int beta) {
+    ++nodes_;
+    skipFolds(h, t);
     if (t.left == 0) {
         if (t.best == 0) return 0;  // nobody could play: the deal is over
         const int vi = IsVi(t.bestSeat) ? t.pending : 0;
         return vi + boundary(h, t.bestSeat, alpha - vi, beta - vi);
     }
-    std::array<int, 14> cards{};
-    const int n = moves(h, t, -1, cards);
-    const bool maximise = IsVi(t.seat);
-    int best = maximise ? -kInfinity : kInfinity;
-    for (int i = 0; i < n; ++i) {
-        const int v = afterCard(h, t, cards[static_cast<std::size_t>(i)], alpha, beta);
-        if (maximise) {
-            if (v > best) best = v;
-            alpha = std::max(alpha, v);
-        } else {
-            if (v < best) best = v;
-            beta = std::min(beta, v);
-        }
-        if (alpha >= beta) break;
-    }
-    return best;
+    int card = -1;
+    return bestOf(h, t, alpha, beta, -1, card);
 }
 
 int Solver::boundary(const std::array<Hand, 4>& h, std::int32_t leader, int alpha, int beta) {
@@ -225,6 +234,7 @@ int Solver::boundary(const std::array<Hand, 4>& h, std::int32_t leader, int alph
     if (beta <= 0) return 0;
     if (AtMostOneEach(h)) return LastTrick(vi, de);
 
+    ++nodes_;
     const std::uint64_t key = BoundaryKey(h, leader);
     const Hand all = static_cast<Hand>(vi | de);
     Entry& e = slot(key);
@@ -238,32 +248,12 @@ int Solver::boundary(const std::array<Hand, 4>& h, std::int32_t leader, int alph
     }
     const int a = std::max(alpha, lower);
     const int b = std::min(beta, upper);
-
-    // The first cards of the trick, searched here so that the best one is
-    // remembered. A leader with no trump left folds at once.
-    Trick t{leader, leader, 4, 0, -1, 0};
-    while (h[static_cast<std::size_t>(t.seat)] == 0) {
-        t.seat = (t.seat + 1) & 3;
-        --t.left;
-    }
-    std::array<int, 14> cards{};
-    const int n = moves(h, t, hint, cards);
-    const bool maximise = IsVi(t.seat);
-    int best = maximise ? -kInfinity : kInfinity;
+    // The trick's first card is searched here so that the best one is
+    // remembered; a leader with no trump left folds at once.
+    Trick t{leader, 4, 0, -1, 0};
+    skipFolds(h, t);
     int bestCard = -1;
-    int lo = a, hi = b;
-    for (int i = 0; i < n; ++i) {
-        const int card = cards[static_cast<std::size_t>(i)];
-        const int v = afterCard(h, t, card, lo, hi);
-        if (maximise ? v > best : v < best) {
-            best = v;
-            bestCard = card;
-        }
-        if (maximise) lo = std::max(lo, v);
-        else hi = std::min(hi, v);
-        if (lo >= hi) break;
-    }
-    ++nodes_;
+    const int best = bestOf(h, t, a, b, hint, bestCard);
 
     // The slot may hold a deeper position by now: always replace.
     if (e.key != key) {

@@ -64,7 +64,6 @@ private:
         std::int8_t bestIndex = -1;  // the trick's best first card, as its place among the outstanding cards
     };
     struct Trick {
-        std::int32_t leader;
         std::int32_t seat;
         int left;          // seats still to act, seat included
         int best;          // highest rank on the table, 0 none
@@ -72,8 +71,14 @@ private:
         int pending;       // points of the trick's cards, to go to its winner
     };
 
+    // Vi's points from a trick boundary (leader to lead), within the window.
     int boundary(const std::array<Hand, 4>& h, std::int32_t leader, int alpha, int beta);
+    // Vi's points from inside a trick, the seat t.seat to act.
     int trick(const std::array<Hand, 4>& h, Trick t, int alpha, int beta);
+    // The best of t.seat's cards for its side, the hint tried first.
+    int bestOf(const std::array<Hand, 4>& h, const Trick& t, int alpha, int beta, int hint, int& bestCard);
+    // Moves the turn past seats with no trump left.
+    static void skipFolds(const std::array<Hand, 4>& h, Trick& t);
     // Search of one card, the value for side Vi including the card's own two point.
     int afterCard(const std::array<Hand, 4>& h, const Trick& t, int card, int alpha, int beta);
     int moves(const std::array<Hand, 4>& h, const Trick& t, int hint, std::array<int, 14>& out) const;
