@@ -118,6 +118,11 @@ private:
 };
 
 double Micros(Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); }
+double Mean(const std::vector<double>& v) {
+    double s = 0;
+    for (double x : v) s += x;
+    return v.empty() ? 0.0 : s / static_cast<double>(v.size());
+}
 double Median(std::vector<double> v) {
     if (v.empty()) return 0;
     std::sort(v.begin(), v.end());
@@ -170,7 +175,7 @@ std::int16_t Decide(PimcPlayer& p, const RandomDeal& d) {
 }
 
 void TimeDecisions(const Options& o, const std::vector<Spot>& spots) {
-    std::vector<double> decision, solve, sampling;
+    std::vector<double> decision, solve, sampling, decisionMean, solveMean;
     Settings settings;
     settings.samples = o.samples;
     settings.objective = o.objective;
@@ -200,6 +205,8 @@ void TimeDecisions(const Options& o, const std::vector<Spot>& spots) {
             progress.step(++done);
         }
         decision.push_back(Median(d));
+        decisionMean.push_back(Mean(d));
+        solveMean.push_back(Mean(s));
         solve.push_back(Median(s));
         sampling.push_back(Median(m));
     }
@@ -210,6 +217,8 @@ void TimeDecisions(const Options& o, const std::vector<Spot>& spots) {
     std::printf(")\n");
     std::printf("  floor, one all-seeing solve:   %9.1f us\n", Median(solve));
     std::printf("  floor, drawing the samples:    %9.1f us\n", Median(sampling));
+    std::printf("  means over the positions (median of the runs): decision %.1f us, all-seeing solve %.1f us\n",
+                Median(decisionMean), Median(solveMean));
 }
 
 void Agreement(const Options& o, const std::vector<Spot>& spots) {
