@@ -2,6 +2,7 @@
 // state machine Run, the Timer1 tick, click to continue, About and Exit.
 #include "table/main.h"
 
+#include "cards/packecontrol.h"
 #include "gamelog/records.h"
 #include "platform/dialogs.h"
 #include "platform/random.h"
@@ -130,6 +131,10 @@ void Main::createHands() {
     KortKilled->setObjectName(QStringLiteral("KortKilled"));
     KortKilled->move(px(9120), px(8400));
     KortKilled->setHost(this);
+    packeControl = new PackeControl(this);
+    packeControl->label()->setFont(TableFonts::arial(8, false));
+    packeControl->move(0, 0);
+    packeControl->hide();
 }
 
 void Main::createLabels() {

@@ -6,6 +6,7 @@
 #include "tests/support/driver/tabledriver.h"
 #include "tests/support/testenv.h"
 
+#include "cards/packecontrol.h"
 #include "platform/textnum.h"
 #include "table/main.h"
 #include "ui/settings.h"
@@ -123,6 +124,8 @@ const LabelCase kCases[] = {
     {"GamesWon", [](Main& t) { return QList<QLabel*>{t.LblStatisticVi, t.LblStatisticDe}; },
      [](Main&) { return QStringList{QStringLiteral(" 0"), QStringLiteral(" 999"), QStringLiteral(" 9999")}; }},
     {"Suggestion", [](Main& t) { return one(t.LblSuggest); }, shippedSuggestions},
+    {"DeckControl", [](Main& t) { return one(t.packeControl->label()); },
+     [](Main&) { return QStringList{QStringLiteral("Packe")}; }},
 };
 
 class LabelFits : public ::testing::TestWithParam<LabelCase> {

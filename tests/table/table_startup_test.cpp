@@ -2,6 +2,7 @@
 #include "tests/support/driver/tabledriver.h"
 #include "tests/support/testenv.h"
 
+#include "cards/packecontrol.h"
 #include "table/picturebutton.h"
 #include "table/tableimage.h"
 #include "ui/settings.h"
@@ -73,6 +74,18 @@ TEST_F(TableStartup, LeavesTheFirstDealBeingDealtBySouthWithSuggestionsOn) {
     EXPECT_FALSE(t.PakkoImageXP[0]->isHidden());
     for (int i = 1; i < 4; ++i) EXPECT_TRUE(t.PakkoImageXP[i]->isHidden());
     EXPECT_EQ(t.PakkoImageXP[0]->geometry(), QRect(950 / 15, 8400 / 15, 1305 / 15, 1740 / 15));
+}
+
+TEST_F(TableStartup, TheDecksControlLiesOnTheTableHidden) {
+    ASSERT_NE(t.packeControl, nullptr);
+    EXPECT_EQ(t.packeControl->parentWidget(), &t);
+    EXPECT_EQ(t.packeControl->objectName(), QStringLiteral("Packe"));
+    EXPECT_EQ(t.packeControl->size(), QSize(32, 32));
+    EXPECT_EQ(t.packeControl->label()->text(), QStringLiteral("Packe"));
+    EXPECT_TRUE(t.packeControl->isHidden());
+    // Dealing a deal does not bring it out.
+    ASSERT_TRUE(d.runUntil([&] { return t.attBjuda != 0; }, 10000));
+    EXPECT_TRUE(t.packeControl->isHidden());
 }
 
 TEST_F(TableStartup, WestIsAskedToBidFirst) {
