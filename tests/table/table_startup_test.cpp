@@ -124,6 +124,11 @@ struct ExitCase {
     bool unloads;
 };
 
+void PrintTo(const ExitCase& c, std::ostream* os) {
+    *os << (c.gamePlaying ? "during a game" : "no game") << ", answer "
+        << (c.answer == platform::mb::Yes ? "Yes" : "No") << (c.asked ? ", asked" : "") << (c.unloads ? ", unloads" : "");
+}
+
 class TableExit : public ::testing::TestWithParam<ExitCase> {};
 
 TEST_P(TableExit, AsksOnlyDuringAGameAndOnlyYesEnds) {
