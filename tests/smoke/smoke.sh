@@ -256,7 +256,11 @@ scored_row() {
     import -window root -crop "37x37+$((win_x + 904))+$((win_y + 192))" -depth 8 txt:- 2>/dev/null |
         awk -v green="$table_green" 'NR > 1 && toupper($3) != green { found = 1; exit } END { exit !found }'
 }
-humans() { grep -c '^SYD plays: ' "$log" 2>/dev/null; }
+humans() {
+    local n
+    n=$(grep -c '^SYD plays: ' "$log" 2>/dev/null)
+    echo "${n:-0}"
+}
 
 human_clicks=0
 scored=0
@@ -283,7 +287,11 @@ while ! stalled; do
     fi
     sleep 0.3
 done
-[ $scored -eq 1 ] || fail "the deal was not scored: no progress for $(stall_bound) s"
+if [ $scored -ne 1 ]; then
+    waiting="the game was not waiting for the human"
+    human_to_move && waiting="the human was to move, but no suggested card stood raised"
+    fail "the deal was not scored: no progress for $(stall_bound) s ($waiting)"
+fi
 sleep 0.5
 import -window root "$out/smoke_score.png" || fail "no screenshot of the score"
 played=$(grep -c ' plays: ' "$log")
