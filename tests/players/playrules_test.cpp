@@ -19,13 +19,15 @@ int countOf(const QStringList& lines, const QString& line) {
 
 }  // namespace
 
-TEST(PlayRules, AnEmptyFileOrALeadingStopDecidesNothing) {
+TEST(PlayRules, AnEmptyFileOrALeadingStopDecidesNothingAndIsReported) {
     for (const QByteArray& text : {QByteArray(""), QByteArray("STOP\nRULE,EXECUTES,100,Play,K,END\n"),
                                   QByteArray("\n\n  \n")}) {
+        testenv::dialogs().clear();
         Testbed t;
         t.give(1, {K});
         EXPECT_EQ(t.decide(1, text), "");
-        EXPECT_TRUE(t.boxes().empty());
+        // The computer seats would play the default every time: said once.
+        EXPECT_EQ(t.boxes(), std::vector<QString>{Testbed::boxOf("the file holds no rules (no RULE or RULE_CONDITIONAL)")});
     }
 }
 
@@ -102,7 +104,8 @@ TEST(PlayRules, MoreThanTwelveSetsAreReportedOnceAndDropped) {
 TEST(PlayRules, InterpretationListsHoldFifteenCardWords) {
     Testbed t;
     t.give(1, {K});
-    t.decide(1, "Interpretation,Full,A,K,Q,J,10,9,8,7,6,V,v,4,3,2,A,!\nSTOP\n");
+    // A rule that never fires keeps the file from being one without rules.
+    t.decide(1, "Interpretation,Full,A,K,Q,J,10,9,8,7,6,V,v,4,3,2,A,!\nRULE,d0,=,1,EXECUTES,END\nSTOP\n");
     EXPECT_TRUE(t.boxes().empty());
     EXPECT_EQ(t.ctx().InterpretationCount, 1);
     EXPECT_EQ(t.ctx().listEntry(0, 0), "Full");
@@ -110,8 +113,8 @@ TEST(PlayRules, InterpretationListsHoldFifteenCardWords) {
 
     testenv::dialogs().clear();
     t.decide(1, "Interpretation,Long,A,K,Q,J,10,9,8,7,6,V,v,4,3,2,A,K,Q,!\n"
-                "Interpretation,Next,Q,!\nSTOP\n");
-    EXPECT_EQ(t.boxes(), std::vector<QString>{"Problem reading Interpretation"});
+                "Interpretation,Next,Q,!\nRULE,d0,=,1,EXECUTES,END\nSTOP\n");
+    EXPECT_EQ(t.boxes(), std::vector<QString>{Testbed::boxOf("Problem reading Interpretation")});
     EXPECT_EQ(t.ctx().listEntry(0, 15), "A");
     EXPECT_EQ(t.ctx().findList(QStringLiteral("Next")), 1);
 }
@@ -175,7 +178,7 @@ TEST(PlayRules, BranchRuleWithoutIfIsReportedAndReadOn) {
     Testbed t;
     t.give(1, {K});
     EXPECT_EQ(t.decide(1, "RULE_CONDITIONAL,Name,NoIf,EXECUTES,Iff,THEN,100,Play,K,END\n"), "K");
-    EXPECT_EQ(t.boxes(), std::vector<QString>{"ERROR - expected IF in rule [NoIf]\n"});
+    EXPECT_EQ(t.boxes(), std::vector<QString>{Testbed::boxOf("ERROR - expected IF in rule [NoIf]\n")});
 }
 
 TEST(PlayRules, BranchPlayingNothingEndsItsRule) {

@@ -2,6 +2,7 @@
 
 #include "platform/random.h"
 #include "platform/registry.h"
+#include "players/datafilereport.h"
 #include "ui/settings.h"
 #include "platform/vbtimer.h"
 
@@ -43,6 +44,8 @@ class PerTestReset : public ::testing::EmptyTestEventListener {
         platform::Registry::setLocations(tempDir() + QStringLiteral("/registry-user.ini"),
                                          tempDir() + QStringLiteral("/registry-machine.ini"));
         Settings::resetAddresses();
+        // Every test starts as a fresh run: no data file reported yet.
+        forgetReportedDataFiles();
     }
     void OnTestEnd(const ::testing::TestInfo&) override { g_tmp.reset(); }
 };
