@@ -247,6 +247,29 @@ TEST(PlayRules, TheMarkerWordSwitchesToTheAlternateSpelling) {
     EXPECT_EQ(countOf(t.logLines, QStringLiteral(" %%%%%%%%%%% Special DynExp DUMP %%%%%%%")), 2);
 }
 
+TEST(PlayRules, TheSpellingSwitchesOnceAReadingALaterMarkerIsPassedOver) {
+    const QByteArray marker = playkw::markerWord().toLatin1() + '\n';
+    const struct {
+        const char* what;
+        QByteArray text;
+    } cases[] = {
+        {"a second marker after a Set", marker + "Satt,Kept,2\n" + marker},
+        {"24 markers", marker.repeated(12) + "Satt,Kept,2\n" + marker.repeated(12)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Testbed t;
+        t.give(1, {K, Q});
+        EXPECT_EQ(t.decide(1, c.text + "REGEL,Name,Alt,UTFOR,100,Spela,K,SLUT\n"), "K");
+        // The facts are built once more at the first marker only: the row
+        // of the Set after it stays, and the dumps are written twice in all.
+        EXPECT_EQ(t.ctx().facts.PlayFactCount, 39);
+        EXPECT_EQ(t.ctx().facts.row(39).name, "Kept");
+        EXPECT_EQ(countOf(t.logLines, QStringLiteral("======= SPEL PARAMETER DUMP =======")), 2);
+        EXPECT_EQ(countOf(t.logLines, QStringLiteral(" %%%%%%%%%%% Special DynExp DUMP %%%%%%%")), 2);
+    }
+}
+
 TEST(PlayRules, PlayNothingInTheAlternateSpellingPassesOverTheNextRuleOnly) {
     Testbed t;
     t.give(1, {K, Q});
