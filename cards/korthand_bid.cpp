@@ -96,7 +96,8 @@ void KortHand::bjud(std::int16_t& max) {
         const KortHand* other = i == s ? this : h.hand(i);
         situation.bids[static_cast<std::size_t>(i)] = other ? other->GeBud() : std::int16_t(-1);
     }
-    BidDecision d = BidByRules(st.gbInstallPath + myBjudAIFile, situation, bidTables_);
+    BidDecision d = BidByRules(st.gbInstallPath + myBjudAIFile, situation, bidTables_,
+                               [&h](const QString& line) { h.Log(line); });
 
     float e = 0.0f;
     auto trace = [&](const QString& modeText) {

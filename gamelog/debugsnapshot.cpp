@@ -2,6 +2,7 @@
 
 #include "platform/capture.h"
 #include "platform/dialogs.h"
+#include "platform/regularfile.h"
 #include "platform/textnum.h"
 #include "ui/settings.h"
 
@@ -17,10 +18,18 @@ const QString kStars60 = QString(60, QLatin1Char('*'));
 const QString kTitle = QStringLiteral("DEBUG");
 
 // Copies from to to, replacing a file of that name. The problem, or empty.
+// The game log is read only when it is a regular file (a pipe in its place
+// would hold the game up).
 QString copyReplacing(const QString& from, const QString& to) {
-    if (!QFile::exists(from)) return QStringLiteral("the game log ") + from + QStringLiteral(" does not exist");
+    const platform::FileRead log = platform::readRegularFile(from, -1);
+    if (log.status == platform::FileStatus::Missing)
+        return QStringLiteral("the game log ") + from + QStringLiteral(" does not exist");
+    if (log.status != platform::FileStatus::Ok)
+        return QStringLiteral("the game log ") + from + QStringLiteral(" cannot be read");
     if (QFile::exists(to) && !QFile::remove(to)) return to + QStringLiteral(" cannot be replaced");
-    if (!QFile::copy(from, to)) return to + QStringLiteral(" cannot be written");
+    QFile out(to);
+    if (!out.open(QIODevice::WriteOnly) || out.write(log.bytes) != log.bytes.size() || !out.flush())
+        return to + QStringLiteral(" cannot be written");
     return QString();
 }
 

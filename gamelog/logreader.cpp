@@ -3,11 +3,11 @@
 #include "cards/korthand.h"
 #include "cards/packe.h"
 #include "platform/dialogs.h"
+#include "platform/regularfile.h"
 #include "platform/textnum.h"
 #include "players/playstate.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QIODevice>
 #include <QSet>
 #include <cmath>
@@ -308,21 +308,25 @@ void reportUnusableLog(const QString& path, const QString& problem) {
 namespace {
 
 // Opens a regular file for reading; the problem when it cannot be opened.
-QString openLog(QFile& f) {
-    const QFileInfo info(f.fileName());
-    if (!info.exists()) return QStringLiteral("the file does not exist");
-    // Only a plain file: a folder, a pipe or a device is never read (a pipe
-    // would wait for a writer).
-    if (!info.isFile()) return QStringLiteral("it is not a file");
-    if (!f.open(QIODevice::ReadOnly)) return QStringLiteral("it cannot be opened (") + f.errorString() + QLatin1Char(')');
-    return QString();
+// Only a plain file: a folder, a pipe or a device is never read (a pipe
+// would wait for a writer); the check is made on the file opened.
+QString openLog(QFile& f, const QString& path) {
+    QString error;
+    switch (platform::openRegularFile(f, path, nullptr, &error)) {
+    case platform::FileStatus::Ok: return QString();
+    case platform::FileStatus::Missing: return QStringLiteral("the file does not exist");
+    case platform::FileStatus::NotRegular: return QStringLiteral("it is not a file");
+    case platform::FileStatus::Unreadable:
+    case platform::FileStatus::TooLarge: break;
+    }
+    return QStringLiteral("it cannot be opened (") + error + QLatin1Char(')');
 }
 
 }  // namespace
 
 std::optional<ReplayLog> loadReplayLog(const QString& path, std::int32_t currentTrump) {
-    QFile f(path);
-    QString problem = openLog(f);
+    QFile f;
+    QString problem = openLog(f, path);
     LogReading<ReplayLog> reading;
     if (problem.isEmpty()) {
         reading = readReplayLog(f);
@@ -337,8 +341,8 @@ std::optional<ReplayLog> loadReplayLog(const QString& path, std::int32_t current
 }
 
 std::optional<ReloadLog> loadReloadLog(const QString& path) {
-    QFile f(path);
-    QString problem = openLog(f);
+    QFile f;
+    QString problem = openLog(f, path);
     LogReading<ReloadLog> reading;
     if (problem.isEmpty()) {
         reading = readReloadLog(f);

@@ -2,6 +2,8 @@
 
 #include "platform/dialogs.h"
 
+#include <QFileInfo>
+
 namespace {
 
 // Gathered lines beyond this are written at once, so a long run of lines
@@ -28,10 +30,15 @@ bool LogSink::open() {
     if (file_.isOpen()) return true;
     if (failed_ || path_.isEmpty()) return false;
     file_.setFileName(path_);
-    if (file_.open(QIODevice::WriteOnly | QIODevice::Truncate)) return true;
+    // A folder, pipe or device in the log's place is never opened: a pipe
+    // would hold the game up until something reads it.
+    const QFileInfo info(path_);
+    const bool usable = !info.exists() || info.isFile();
+    if (usable && file_.open(QIODevice::WriteOnly | QIODevice::Truncate)) return true;
     failed_ = true;
     platform::MsgBox(QStringLiteral("The game log file ") + path_ +
-                         QStringLiteral(" cannot be written: ") + file_.errorString(),
+                         QStringLiteral(" cannot be written: ") +
+                         (usable ? file_.errorString() : QStringLiteral("it is not a regular file")),
                      platform::mb::OkOnly | platform::mb::Exclamation);
     return false;
 }

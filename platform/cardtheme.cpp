@@ -1,6 +1,7 @@
 #include "platform/cardtheme.h"
 
-#include <QFileInfo>
+#include "platform/regularfile.h"
+
 #include <QLoggingCategory>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -42,9 +43,12 @@ QString CardTheme::faceId(int card) {
 
 bool CardTheme::load(const QString& path) {
     unload();
-    if (path.isEmpty() || !QFileInfo(path).isFile() || !QFileInfo(path).isReadable()) return false;
+    // Only a regular file, opened without waiting (a pipe would hold the
+    // table up); the renderer reads plain and compressed themes alike.
+    const FileRead theme = readRegularFile(path, -1);
+    if (theme.status != FileStatus::Ok) return false;
     const SvgWarningsMuted muted;
-    auto r = std::make_unique<QSvgRenderer>(path);
+    auto r = std::make_unique<QSvgRenderer>(theme.bytes);
     if (!r->isValid() || !hasAllElements(*r)) return false;
     renderer_ = std::move(r);
     // Some themes parse but draw blank cards with this SVG engine (their

@@ -1,11 +1,11 @@
 #include "platform/registry.h"
 
+#include "platform/inifile.h"
+
 #include <QDir>
 #include <QFileInfo>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QStringList>
-#include <QVariant>
 
 namespace platform {
 
@@ -37,23 +37,18 @@ std::optional<QString> settingsKey(const QString& keyPath, const QString& name) 
     return parts.join(u'/');
 }
 
-// The stored value as text; lists (commas in a hand-edited file) are joined.
-std::optional<QString> variantText(const QVariant& v) {
-    if (v.typeId() == QMetaType::QStringList) return v.toStringList().join(u',');
-    if (!v.canConvert<QString>()) return std::nullopt;
-    return v.toString();
-}
-
-bool writeVariant(Hive hive, const QString& keyPath, const QString& name, const QVariant& value) {
+// Writes one value into the hive's file. A file that could not be read
+// whole (no regular file, unreadable, too large) is never written over:
+// what it holds would be lost.
+bool writeValue(Hive hive, const QString& keyPath, const QString& name, const QString& value) {
     const auto key = settingsKey(keyPath, name);
     if (!key) return false;
     const QString file = Registry::location(hive);
     if (!QDir().mkpath(QFileInfo(file).absolutePath())) return false;
-    QSettings s(file, QSettings::IniFormat);
-    if (!s.isWritable()) return false;
-    s.setValue(*key, value);
-    s.sync();
-    return s.status() == QSettings::NoError;
+    IniFile ini;
+    if (ini.load(file) != IniFile::Load::Ok) return false;
+    ini.setValue(*key, value);
+    return ini.save(file);
 }
 
 }  // namespace
@@ -72,21 +67,19 @@ QString Registry::location(Hive hive) {
 
 bool Registry::writeText(Hive hive, const QString& keyPath, const QString& name,
                          const QString& value) {
-    return writeVariant(hive, keyPath, name, QVariant(value));
+    return writeValue(hive, keyPath, name, value);
 }
 
 bool Registry::writeNumber(Hive hive, const QString& keyPath, const QString& name, qint32 value) {
-    return writeVariant(hive, keyPath, name, QVariant(value));
+    return writeValue(hive, keyPath, name, QString::number(value));
 }
 
 std::optional<QString> Registry::readText(Hive hive, const QString& keyPath, const QString& name) {
     const auto key = settingsKey(keyPath, name);
     if (!key) return std::nullopt;
-    const QString file = location(hive);
-    if (!QFileInfo::exists(file)) return std::nullopt;
-    QSettings s(file, QSettings::IniFormat);
-    if (s.status() != QSettings::NoError || !s.contains(*key)) return std::nullopt;
-    return variantText(s.value(*key));
+    IniFile ini;
+    if (ini.load(location(hive)) != IniFile::Load::Ok) return std::nullopt;
+    return ini.value(*key);
 }
 
 QString Registry::readText(Hive hive, const QString& keyPath, const QString& name,
@@ -103,11 +96,11 @@ bool Registry::remove(Hive hive, const QString& keyPath, const QString& name) {
     if (!key) return false;
     const QString file = location(hive);
     if (!QFileInfo::exists(file)) return true;
-    QSettings s(file, QSettings::IniFormat);
-    if (!s.isWritable()) return false;
-    s.remove(*key);
-    s.sync();
-    return s.status() == QSettings::NoError;
+    IniFile ini;
+    if (ini.load(file) != IniFile::Load::Ok) return false;
+    if (!ini.value(*key)) return true;
+    ini.remove(*key);
+    return ini.save(file);
 }
 
 }  // namespace platform

@@ -10,6 +10,11 @@
 //
 // Reads never fail loudly: a missing file, key or value gives no value.
 // Writes report honestly whether the value reached the file.
+//
+// The files are kept whole (platform/inifile.h): a write changes only the
+// line of its value, so a line that cannot be read survives as it stands,
+// and a file that is no regular file or cannot be read whole reads as empty
+// and is never written over.
 
 #include <QString>
 #include <optional>

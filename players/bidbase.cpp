@@ -4,8 +4,8 @@
 #include "players/bidbasefile.h"
 #include "players/bidbaseformat.h"
 #include "players/bidbasekey.h"
+#include "players/datafilereport.h"
 #include "players/rulefile.h"
-#include "platform/dialogs.h"
 #include "platform/textnum.h"
 
 #include <QStringList>
@@ -26,26 +26,23 @@ bool nextField(BidBaseFile& file, QString& field) {
     return true;
 }
 
-// The message for a file that cannot be read, in the words every data file
-// reader uses.
-void reportUnreadable(const QString& path) {
-    RuleFile probe;
-    if (!probe.open(path)) {
-        reportUnreadableFile(probe);
-        return;
-    }
-    reportBadContent(path, QStringLiteral("the file could not be read"));
-}
-
 // One lookup over the four suits. The file is read from disk once per
 // lookup and searched from its start for every suit; a file that cannot be
-// read is reported once and no suit is looked up.
+// read, or holds nothing after its form marker, is reported and no suit is
+// looked up. The lookup is one reading: at most one message box, however
+// many suits go wrong.
 class BidBaseLookup {
 public:
     BidBaseLookup(BidTables& tables, const QString& installPath, const QString& fileName, const BidLogFn& log)
-        : t_(tables), path_(installPath + fileName), fileName_(fileName), log_(log) {
+        : t_(tables), path_(installPath + fileName), fileName_(fileName), log_(log), reading_(path_, log) {
         loaded_ = file_.load(path_);
-        if (!loaded_) reportUnreadable(path_);
+        reading_.setStamp(file_.stamp());
+        if (!loaded_) {
+            reading_.unreadable(unreadableFileText(path_, platform::fileStatusText(file_.status())));
+        } else if (holdsOnlyItsMarker()) {
+            loaded_ = false;
+            reading_.problem(QStringLiteral("the file holds no bid base records"));
+        }
     }
 
     void lookUpSuit(int s, const std::vector<std::int16_t>& ranks);
@@ -53,6 +50,11 @@ public:
 private:
     enum class Outcome { Found, Missing, CutShort, NoFile };
 
+    bool holdsOnlyItsMarker() {
+        file_.rewind();
+        file_.readField();
+        return file_.atEnd();
+    }
     Outcome search(int s, const BidBaseKey& key, QStringList& eaTexts, bool& coded);
     bool readRecord(int s, bool coded, QStringList& eaTexts);
     void clearRow(int s);
@@ -65,6 +67,7 @@ private:
     QString path_;
     QString fileName_;
     const BidLogFn& log_;
+    DataFileReading reading_;
     BidBaseFile file_;
     bool loaded_ = false;
 };
@@ -100,10 +103,8 @@ BidBaseLookup::Outcome BidBaseLookup::search(int s, const BidBaseKey& key, QStri
     const bool found = file_.findField(wanted);
     if (found) return readRecord(s, coded, eaTexts) ? Outcome::Found : Outcome::CutShort;
 
-    platform::MsgBox(QStringLiteral("Please check log - Didn't find key: ") + searched +
-                         QStringLiteral(" in the file: ") + fileName_,
-                     platform::mb::OkOnly);
-    platform::MsgBox(QStringLiteral("Rollto: ") + key.section, platform::mb::OkOnly);
+    reading_.problem(QStringLiteral("Please check log - Didn't find key: ") + searched + QStringLiteral(" in the file: ") +
+                     fileName_ + QStringLiteral("\nRollto: ") + key.section);
     return Outcome::Missing;
 }
 

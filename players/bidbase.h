@@ -16,11 +16,14 @@
 // Per suit the lookup writes three trace lines to the log ("<suit word> EA
 // ", " P(x) ", " EaUH " then TAB, the full key, TAB and the values each
 // followed by a blank); a coded file also logs the coded key. A missing
-// record shows "Please check log - Didn't find key: <key> in the file:
-// <file name>" and "Rollto: <section>". A missing or unreadable file is
-// reported once per lookup and the tables stay as for an empty file (no
-// further messages); a record cut short by the end of the file is reported
-// and passed over (its suit's rows stay as for a missing record).
+// record is the problem "Please check log - Didn't find key: <key> in the
+// file: <file name>" with "Rollto: <section>". A missing or unreadable file
+// (no regular file, or above 4 MB), or one that holds nothing after its form
+// marker, leaves the tables as for an empty file and no suit is searched; a
+// record cut short by the end of the file is passed over (its suit's rows
+// stay as for a missing record). Every problem is logged; one lookup shows
+// at most one message box, and a file is reported once per run until it
+// changes (players/datafilereport.h).
 
 #include "cards/cardcollection.h"
 #include "cards/kort.h"

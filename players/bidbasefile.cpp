@@ -1,8 +1,7 @@
 #include "players/bidbasefile.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -15,14 +14,12 @@ bool isSpace(char c) { return isBlank(c) || isLineEnd(c); }
 bool BidBaseFile::load(const QString& path) {
     bytes_.clear();
     start_ = pos_ = contentEnd_ = 0;
-    if (!QFileInfo(path).isFile()) return false;
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return false;
-    bytes_ = f.readAll();
-    if (f.error() != QFileDevice::NoError) {
-        bytes_.clear();
-        return false;
-    }
+    // Only a regular file of at most 4 MB, opened without waiting.
+    platform::FileRead read = platform::readRegularFile(path);
+    status_ = read.status;
+    stamp_ = read.stamp;
+    if (status_ != platform::FileStatus::Ok) return false;
+    bytes_ = std::move(read.bytes);
     if (bytes_.startsWith("\xEF\xBB\xBF")) start_ = 3;
     contentEnd_ = bytes_.size();
     while (contentEnd_ > start_ && isSpace(bytes_.constData()[contentEnd_ - 1])) --contentEnd_;

@@ -18,14 +18,20 @@
 // field (a quoted field too), so the lines passed over are read exactly as
 // field-by-field reading would, and none of them can hold the word.
 
+#include "platform/regularfile.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 
 class BidBaseFile {
 public:
-    // Reads the whole file; false when it is missing or cannot be read.
+    // Reads the whole file; false when it is missing, is no regular file,
+    // cannot be read or is larger than 4 MB (status() tells which).
     bool load(const QString& path);
+    platform::FileStatus status() const { return status_; }
+    // Size and modification time of the file the last load found.
+    const platform::FileStamp& stamp() const { return stamp_; }
     // Back to the first field.
     void rewind() { pos_ = start_; }
 
@@ -47,6 +53,8 @@ private:
     void consumeDelimiter();
 
     QByteArray bytes_;
+    platform::FileStatus status_ = platform::FileStatus::Missing;
+    platform::FileStamp stamp_;
     qsizetype start_ = 0;
     qsizetype pos_ = 0;
     qsizetype contentEnd_ = 0;

@@ -1,8 +1,8 @@
 #include "players/bidrules.h"
 
-#include "platform/dialogs.h"
 #include "platform/random.h"
 #include "platform/textnum.h"
+#include "players/datafilereport.h"
 #include "players/rulefile.h"
 
 #include <QSet>
@@ -31,8 +31,8 @@ bool drawHolds(double percentage) {
 // One decision: the open file, the facts, the registers and the verdict.
 class BidRuleInterpreter {
 public:
-    BidRuleInterpreter(const QString& path, const BidSituation& s, const BidTables& t)
-        : path_(path), situation_(s), tables_(t) {}
+    BidRuleInterpreter(const QString& path, const BidSituation& s, const BidTables& t, const BidRulesLogFn& log)
+        : path_(path), situation_(s), tables_(t), log_(log) {}
 
     BidDecision run();
 
@@ -63,19 +63,25 @@ private:
     QString path_;
     BidSituation situation_;
     const BidTables& tables_;
+    const BidRulesLogFn& log_;
     RuleFile file_;
     BidFactTable facts_;
     std::array<float, 10> d_{};
     QString BidRuleName;
     BidDecision result_;
     QSet<QString> reported_;
+    bool sawRule_ = false;  // the reading met a rule
 };
 
 BidDecision BidRuleInterpreter::run() {
     facts_.build(situation_);
     result_ = BidDecision{};
     BidRuleName.clear();
-    if (!file_.open(path_)) {
+    // Every problem of this reading goes to the log; one box per bad file.
+    DataFileReading reading(path_, log_);
+    const bool opened = file_.open(path_);
+    reading.setStamp(file_.stamp());
+    if (!opened) {
         reportUnreadableFile(file_);
         return result_;
     }
@@ -86,6 +92,7 @@ BidDecision BidRuleInterpreter::run() {
         statement(token, decided);
     }
     file_.close();
+    if (!sawRule_) reading.problem(QStringLiteral("the file holds no rules (no RULE)"));
     return result_;
 }
 
@@ -100,6 +107,7 @@ void BidRuleInterpreter::statement(const QString& token, bool& decided) {
                                            .arg(BidFactTable::kRows - BidFactTable::kBuiltIn)
                                            .arg(name));
     } else if (sameWord(token, "RULE")) {
+        sawRule_ = true;
         rule(decided);
     }
 }
@@ -196,8 +204,7 @@ bool BidRuleInterpreter::registerForm(const QString& regToken) {
         if (sign == QLatin1String("+")) reg(base + k);
         else if (sign == QLatin1String("-")) reg(base - k);
         else {
-            platform::MsgBox(QStringLiteral("This operator: ") + sign + QStringLiteral(" is not supported by :-"),
-                             platform::mb::OkOnly);
+            reportDataFileProblem(QStringLiteral("This operator: ") + sign + QStringLiteral(" is not supported by :-"));
             reg(base);
         }
         return true;
@@ -357,7 +364,8 @@ void BidRuleInterpreter::bad(const QString& kind, const QString& problem) {
 
 }  // namespace
 
-BidDecision BidByRules(const QString& path, const BidSituation& situation, const BidTables& tables) {
-    BidRuleInterpreter interpreter(path, situation, tables);
+BidDecision BidByRules(const QString& path, const BidSituation& situation, const BidTables& tables,
+                       const BidRulesLogFn& log) {
+    BidRuleInterpreter interpreter(path, situation, tables, log);
     return interpreter.run();
 }

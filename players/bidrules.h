@@ -34,16 +34,18 @@
 // The actions end at "END" (or "IF").
 //
 // Bad content (a Set beyond the table, a register name that does not end in
-// a digit, a bid level outside the bid base tables) is reported once per
-// decision in a message box naming the file and passed over. A missing or
-// unreadable file is reported once and the decision is that of an empty file
-// ("PASS").
+// a digit, a bid level outside the bid base tables, an operator ":-" does
+// not know) is passed over; a missing or unreadable file (no regular file,
+// or above 4 MB) gives the decision of an empty file ("PASS"). These, and a
+// file that holds no rule, are logged and reported by one message box per
+// file (players/datafilereport.h).
 
 #include "players/bidfacts.h"
 #include "players/bidtables.h"
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 // The verdict of one decision.
 struct BidDecision {
@@ -53,6 +55,10 @@ struct BidDecision {
     QString BidRuleFired;                    // "[name]" of the rule whose action was taken
 };
 
+// One line of the game log: the problems met in the file.
+using BidRulesLogFn = std::function<void(const QString& line)>;
+
 // Runs the rules file at path for the seat of the situation, over the bid
 // base tables already filled for that seat.
-BidDecision BidByRules(const QString& path, const BidSituation& situation, const BidTables& tables);
+BidDecision BidByRules(const QString& path, const BidSituation& situation, const BidTables& tables,
+                       const BidRulesLogFn& log = {});

@@ -1,6 +1,6 @@
 #include "players/cardwords.h"
 
-#include "platform/dialogs.h"
+#include "players/datafilereport.h"
 
 #include <array>
 
@@ -16,9 +16,8 @@ constexpr std::array<const char*, 15> kRankCodes = {
 // The order in which a word is matched against the table.
 constexpr std::array<std::int16_t, 14> kMatchOrder = {14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1};
 
-void reportUnknown(const QString& what) {
-    platform::MsgBox(QStringLiteral("Unknown card ") + what, platform::mb::OkOnly);
-}
+// Inside the reading of a data file it is one of that file's problems.
+void reportUnknown(const QString& what) { reportDataFileProblem(QStringLiteral("Unknown card ") + what); }
 
 bool inTable(std::int16_t rank) { return rank >= 0 && rank <= 14; }
 

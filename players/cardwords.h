@@ -18,7 +18,9 @@
 // plain one.
 //
 // A word or rank outside the tables shows the message box "Unknown card "
-// followed by it (OK button only) and gives 0 or the empty text.
+// followed by it (OK button only) and gives 0 or the empty text; while a
+// data file is being read the message is one of that file's problems
+// (players/datafilereport.h).
 
 #include <QString>
 #include <cstdint>

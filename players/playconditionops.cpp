@@ -1,13 +1,13 @@
 // The list, hand and fact operations behind the condition forms.
 #include "players/playconditions.h"
 
-#include "platform/dialogs.h"
 #include "platform/textnum.h"
 #include "players/cardwords.h"
+#include "players/datafilereport.h"
 
 bool PlayConditions::AssignInList(int n, const QString& list) {
     QString& x = c_.PlayCardVars[static_cast<std::size_t>(n)];
-    if (!x.isEmpty()) platform::MsgBox(QStringLiteral("Assigning again to x") + QString::number(n), platform::mb::OkOnly);
+    if (!x.isEmpty()) reportDataFileProblem(QStringLiteral("Assigning again to x") + QString::number(n));
     const int l = c_.findList(list);
     if (l < 0) return false;
     for (int e = 1; e < PlayRuleContext::kListEntries; ++e) {

@@ -1,9 +1,9 @@
 #include "players/playconditions.h"
 
-#include "platform/dialogs.h"
 #include "platform/random.h"
 #include "platform/textnum.h"
 #include "players/cardwords.h"
+#include "players/datafilereport.h"
 #include "players/playengine.h"
 
 #include <functional>
@@ -24,8 +24,7 @@ QString cardWordOfRank(int r) {
 }
 
 void unsupportedOperator(const QString& op) {
-    platform::MsgBox(QStringLiteral("This operator: ") + op + QStringLiteral(" is not supported by :-"),
-                     platform::mb::OkOnly);
+    reportDataFileProblem(QStringLiteral("This operator: ") + op + QStringLiteral(" is not supported by :-"));
 }
 
 }  // namespace

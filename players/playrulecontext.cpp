@@ -1,8 +1,8 @@
 #include "players/playrulecontext.h"
 
 #include "players/cardwords.h"
+#include "players/datafilereport.h"
 #include "players/playengine.h"
-#include "platform/dialogs.h"
 #include "platform/textnum.h"
 
 #include <algorithm>
@@ -125,7 +125,7 @@ void PlayRuleContext::messageOnce(const QString& text) {
     const QString kind = QStringLiteral("message:") + text;
     if (reported_.contains(kind)) return;
     reported_.insert(kind);
-    platform::MsgBox(text, platform::mb::OkOnly);
+    reportDataFileProblem(text);
 }
 
 void PlayRuleContext::resetForRule() {

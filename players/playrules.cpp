@@ -1,7 +1,7 @@
 #include "players/playrules.h"
 
-#include "platform/dialogs.h"
 #include "players/cardwords.h"
+#include "players/datafilereport.h"
 #include "players/playengine.h"
 
 #include <utility>
@@ -54,11 +54,17 @@ QString PlayRules::PlayByRules(const QString& path) {
     QString result;
     bool fired = false;
     ctx_.PlaySavedTrace.clear();
-    if (!ctx_.file.open(path)) {
+    // Every problem of this reading goes to the log; one box per bad file.
+    DataFileReading reading(path, log_);
+    sawRule_ = false;
+    const bool opened = ctx_.file.open(path);
+    reading.setStamp(ctx_.file.stamp());
+    if (!opened) {
         reportUnreadableFile(ctx_.file);
     } else {
         while (ctx_.token() != kStop && !ctx_.atEnd() && !fired) fired = statement(ctx_.next(), result);
         ctx_.file.close();
+        if (!sawRule_) reading.problem(QStringLiteral("the file holds no rules (no RULE or RULE_CONDITIONAL)"));
     }
     if (!fired) ctx_.suggestText().clear();
     return result;
@@ -66,7 +72,9 @@ QString PlayRules::PlayByRules(const QString& path) {
 
 // One top-level field; true when a rule fired.
 bool PlayRules::statement(const QString& field, QString& result) {
-    if (field == playkw::markerWord()) {
+    // The spelling switches at most once in a reading: a later marker is an
+    // unknown field and passed over.
+    if (field == playkw::markerWord() && !ctx_.kw.PlayAltKeywords) {
         ctx_.kw.PlayAltKeywords = true;
         ctx_.kw.InitPlayKeywords();
         BuildPlayFacts();
@@ -77,8 +85,10 @@ bool PlayRules::statement(const QString& field, QString& result) {
     } else if (ctx_.isKw(field, Kw::Interpretation)) {
         interpretation();
     } else if (ctx_.isKw(field, Kw::RULE)) {
+        sawRule_ = true;
         return plainRule(result);
     } else if (field == kRuleConditional) {
+        sawRule_ = true;
         return conditionalRule(result);
     }
     return false;
@@ -159,7 +169,7 @@ bool PlayRules::conditionalRule(QString& result) {
     if (!conditionsHold()) return false;
     const QString end = ctx_.kw[Kw::END];
     if (ctx_.next() != kIf)
-        platform::MsgBox(QStringLiteral("ERROR - expected IF in rule ") + ctx_.trace(), platform::mb::OkOnly);
+        reportDataFileProblem(QStringLiteral("ERROR - expected IF in rule ") + ctx_.trace());
 
     const HandSlots savedHand = ctx_.WorkHand;
     const auto savedVars = ctx_.PlayCardVars;

@@ -13,6 +13,7 @@
 //       IF, conditions.., THEN, actions.., (IF ... THEN ...)..  END
 //   STOP                            reading ends
 //   SVENSKA                         the alternate keyword spelling from here on
+//                                   (once: a later SVENSKA is passed over)
 // "Version", "Set", "Interpretation", "RULE", "EXECUTES" and "END" follow the
 // spelling in force; the other words are fixed.
 //
@@ -24,10 +25,12 @@
 // the branch are passed over, never read as the next branch's conditions);
 // the trace it saved is left for the plain rules after it.
 //
-// A missing or unreadable rules file: one message box naming the file, and
-// the reading is that of an empty file (no rule decides). A file that ends
-// inside a statement ends the reading there; nothing waits for a field that
-// never comes.
+// A missing or unreadable rules file (no regular file, or above 4 MB): the
+// reading is that of an empty file (no rule decides). That, a file that
+// holds no rule, and every problem met in its content are reported by one
+// message box per file (players/datafilereport.h) and logged each time. A
+// file that ends inside a statement ends the reading there; nothing waits
+// for a field that never comes.
 
 #include "players/playactions.h"
 #include "players/playconditions.h"
@@ -71,4 +74,5 @@ private:
     PlayConditions conditions_;
     PlayActions actions_;
     LogFn log_;
+    bool sawRule_ = false;  // the reading met a rule statement
 };

@@ -1,10 +1,9 @@
 #include "players/rulefile.h"
 
 #include "platform/dialogs.h"
+#include "platform/regularfile.h"
 #include "platform/textnum.h"
-
-#include <QFile>
-#include <QFileInfo>
+#include "players/datafilereport.h"
 
 namespace {
 
@@ -18,16 +17,14 @@ bool RuleFile::open(const QString& path) {
     close();
     path_ = path;
     openError_.clear();
-    QFile f(path);
-    if (!QFileInfo::exists(path)) {
-        openError_ = QStringLiteral("the file does not exist");
+    // Only a regular file of at most 4 MB, opened without waiting.
+    const platform::FileRead read = platform::readRegularFile(path);
+    stamp_ = read.stamp;
+    if (read.status != platform::FileStatus::Ok) {
+        openError_ = platform::fileStatusText(read.status);
         return false;
     }
-    if (!QFileInfo(path).isFile() || !f.open(QIODevice::ReadOnly)) {
-        openError_ = QStringLiteral("the file cannot be read");
-        return false;
-    }
-    text_ = QString::fromUtf8(f.readAll());
+    text_ = QString::fromUtf8(read.bytes);
     if (text_.startsWith(QChar(0xFEFF))) text_.remove(0, 1);
     contentEnd_ = text_.size();
     while (contentEnd_ > 0 && isSpace(text_[contentEnd_ - 1])) --contentEnd_;
@@ -110,14 +107,21 @@ void RuleFile::SkipToToken(const QString& word) {
     while (!atEnd() && PlayToken != word) PlayToken = readField();
 }
 
+QString unreadableFileText(const QString& path, const QString& reason) {
+    return QStringLiteral("Cannot read the data file ") + path + QStringLiteral(": ") + reason +
+           QStringLiteral(". The game goes on without it.");
+}
+
 void reportUnreadableFile(const RuleFile& file) {
-    platform::MsgBox(QStringLiteral("Cannot read the data file ") + file.path() + QStringLiteral(": ") +
-                         file.openError() + QStringLiteral(". The game goes on without it."),
-                     platform::mb::OkOnly | platform::mb::Exclamation);
+    const QString text = unreadableFileText(file.path(), file.openError());
+    if (DataFileReading* reading = DataFileReading::current()) {
+        reading->unreadable(text);
+        return;
+    }
+    platform::MsgBox(text, platform::mb::OkOnly | platform::mb::Exclamation);
 }
 
 void reportBadContent(const QString& path, const QString& problem) {
-    platform::MsgBox(QStringLiteral("Bad content in the data file ") + path + QStringLiteral(": ") + problem +
-                         QStringLiteral(". It is passed over."),
-                     platform::mb::OkOnly | platform::mb::Exclamation);
+    reportDataFileProblem(QStringLiteral("Bad content in the data file ") + path + QStringLiteral(": ") + problem +
+                          QStringLiteral(". It is passed over."));
 }

@@ -23,6 +23,8 @@
 // number of the text, "." as the decimal point, 0 when the text does not
 // start with a number) and rounded with platform::roundHalfEven.
 
+#include "platform/regularfile.h"
+
 #include <QString>
 
 class RuleFile {
@@ -31,15 +33,18 @@ public:
     RuleFile(const RuleFile&) = delete;
     RuleFile& operator=(const RuleFile&) = delete;
 
-    // Opens the file and reads it whole; false when it is missing or cannot
-    // be read (the reason is in openError()). A file that opened is at its
-    // start.
+    // Opens the file and reads it whole; false when it is missing, is no
+    // regular file (a folder, a pipe: never waited on), cannot be read or is
+    // larger than 4 MB (the reason is in openError()). A file that opened is
+    // at its start.
     bool open(const QString& path);
     void close();
     bool isOpen() const { return open_; }
     const QString& path() const { return path_; }
     // Why the last open failed ("" after a successful open).
     const QString& openError() const { return openError_; }
+    // Size and modification time of the file the last open found.
+    const platform::FileStamp& stamp() const { return stamp_; }
 
     // True when no field is left (only blanks and line ends remain), and
     // when no file is open.
@@ -73,6 +78,7 @@ private:
 
     QString path_;
     QString openError_;
+    platform::FileStamp stamp_;
     QString text_;
     qsizetype pos_ = 0;
     qsizetype contentEnd_ = 0;
@@ -81,10 +87,15 @@ private:
     bool atLineStart_ = true;   // the last delimiter consumed was a line end
 };
 
-// The message box for a data file that cannot be read: names the file and
-// the problem, OK button only.
+// "Cannot read the data file <path>: <reason>. The game goes on without it."
+QString unreadableFileText(const QString& path, const QString& reason);
+
+// The message for a data file that cannot be read: names the file and the
+// problem, OK button only. Inside a DataFileReading it is that reading's
+// report (players/datafilereport.h).
 void reportUnreadableFile(const RuleFile& file);
 
-// The message box for bad content noticed in a data file: names the file
-// and what is wrong, OK button only. Reading goes on after it.
+// The message for bad content noticed in a data file: names the file and
+// what is wrong, OK button only; inside a reading, one of its problems.
+// Reading goes on after it.
 void reportBadContent(const QString& path, const QString& problem);

@@ -1,9 +1,9 @@
 #include "players/suggestion.h"
 
-#include "platform/dialogs.h"
+#include "platform/regularfile.h"
+#include "players/datafilereport.h"
+#include "players/rulefile.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QStringList>
 
 namespace {
@@ -12,17 +12,15 @@ const QString kNone = QStringLiteral("!?!");
 
 // The file's lines without their line ends; a line end at the very end of
 // the file starts no further line.
-bool readLines(const QString& path, QStringList& lines, QString& problem) {
-    if (!QFileInfo::exists(path)) {
-        problem = QStringLiteral("the file does not exist");
+bool readLines(const QString& path, QStringList& lines, QString& problem, platform::FileStamp& stamp) {
+    // Only a regular file of at most 4 MB, opened without waiting.
+    const platform::FileRead read = platform::readRegularFile(path);
+    stamp = read.stamp;
+    if (read.status != platform::FileStatus::Ok) {
+        problem = platform::fileStatusText(read.status);
         return false;
     }
-    QFile f(path);
-    if (!QFileInfo(path).isFile() || !f.open(QIODevice::ReadOnly)) {
-        problem = QStringLiteral("the file cannot be read");
-        return false;
-    }
-    QString text = QString::fromUtf8(f.readAll());
+    QString text = QString::fromUtf8(read.bytes);
     if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QChar(u'\r'), QChar(u'\n'));
@@ -32,22 +30,27 @@ bool readLines(const QString& path, QStringList& lines, QString& problem) {
     return true;
 }
 
-void reportUnreadable(const QString& path, const QString& problem) {
-    platform::MsgBox(QStringLiteral("Cannot read the data file ") + path + QStringLiteral(": ") + problem +
-                         QStringLiteral(". The game goes on without it."),
-                     platform::mb::OkOnly | platform::mb::Exclamation);
+bool holdsACode(const QStringList& lines) {
+    for (const QString& line : lines)
+        if (line.startsWith(QLatin1String("CODE,"))) return true;
+    return false;
 }
 
 }  // namespace
 
 QString GetSuggestionText(const QString& file, const QString& section, const QString& code,
-                          const QString& language) {
+                          const QString& language, const SuggestionLogFn& log) {
+    DataFileReading reading(file, log);
     QStringList lines;
     QString problem;
-    if (!readLines(file, lines, problem)) {
-        reportUnreadable(file, problem);
+    platform::FileStamp stamp;
+    const bool opened = readLines(file, lines, problem, stamp);
+    reading.setStamp(stamp);
+    if (!opened) {
+        reading.unreadable(unreadableFileText(file, problem));
         return kNone;
     }
+    if (!holdsACode(lines)) reading.problem(QStringLiteral("the file holds no suggestion texts (no line CODE,...)"));
     qsizetype next = 0;  // index of the next line to read
     QString current;
     auto atEnd = [&] { return next >= lines.size(); };

@@ -14,9 +14,15 @@
 // for the language gets the text of the next block that has one.
 
 #include <QString>
+#include <functional>
+
+// One line of the game log: the problems met in the file.
+using SuggestionLogFn = std::function<void(const QString& line)>;
 
 // The text for the code in the section and language, or "!?!" when the file
-// holds none. A missing or unreadable file shows one message box naming it
-// and gives "!?!", as an empty file would.
+// holds none. A missing or unreadable file (no regular file, or above 4 MB)
+// gives "!?!", as an empty file would; that, and a file without a single
+// code line, is logged and reported by one message box per file
+// (players/datafilereport.h).
 QString GetSuggestionText(const QString& file, const QString& section, const QString& code,
-                          const QString& language);
+                          const QString& language, const SuggestionLogFn& log = {});

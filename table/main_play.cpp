@@ -177,7 +177,7 @@ void Main::showSuggestion() { LblSuggest->show(); }
 
 QString Main::GetSuggestionText(const QString& file, const QString& section, const QString& code,
                                 const QString& language) {
-    return ::GetSuggestionText(file, section, code, language);
+    return ::GetSuggestionText(file, section, code, language, [this](const QString& line) { Log(line); });
 }
 
 // ---------------------------------------------------------------- accessors

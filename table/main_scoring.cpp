@@ -27,10 +27,13 @@ QString pointsText(std::int16_t vi, std::int16_t de) {
 }
 
 // The leading whole number of a stored count. Kept wide: a count past the
-// 16-bit range goes on counting instead of wrapping.
+// 16-bit range goes on counting instead of wrapping. A count that does not
+// parse as a number of at most 15 digits reads as 0: it is never turned
+// into some other large number.
 std::int64_t storedCount(const QString& text) {
     constexpr double kLimit = 1.0e15;  // far inside what a double holds exactly
-    const double v = std::clamp(platform::leadingNumber(text), -kLimit, kLimit);
+    const double v = platform::leadingNumber(text);
+    if (!(std::fabs(v) < kLimit)) return 0;
     return static_cast<std::int64_t>(std::nearbyint(v));  // halves to even
 }
 

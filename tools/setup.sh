@@ -4,7 +4,8 @@
 set -euo pipefail
 
 packages=(g++ cmake ninja-build libgtest-dev qt6-base-dev qt6-svg-dev libgl-dev
-          gnome-cards-data fonts-dejavu-core fonts-liberation2 xvfb xauth xdotool imagemagick)
+          gnome-cards-data fonts-dejavu-core fonts-liberation2 xvfb xauth xdotool imagemagick
+          clang libclang-rt-dev)  # clang and its libFuzzer and sanitizer runtimes: tools/fuzz.sh
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,11 +1,11 @@
 #include "ui/aboutbox.h"
 
 #include "platform/dialogs.h"
+#include "platform/regularfile.h"
 #include "platform/vbtimer.h"
 #include "ui/settings.h"
 #include "ui/texts.h"
 
-#include <QFile>
 #include <QFont>
 #include <QFrame>
 #include <QLabel>
@@ -148,9 +148,10 @@ platform::QueryItems AboutBox::referralQuery(const QString& installPath) {
     platform::QueryItems query{{QStringLiteral("p"), kProductCode},
                                {QStringLiteral("u"), QStringLiteral("1")},
                                {QStringLiteral("t"), QStringLiteral("1")}};
-    QFile file(installPath + kReferralFile);
-    if (!file.open(QIODevice::ReadOnly)) return query;
-    QTextStream in(&file);
+    // Only a regular file of at most 4 MB, opened without waiting: a pipe in
+    // its place must not hold the link up.
+    QByteArray bytes = platform::readRegularFile(installPath + kReferralFile).bytes;
+    QTextStream in(&bytes, QIODevice::ReadOnly);
     if (in.atEnd()) return query;
     const QString referrer = in.readLine();
     if (in.atEnd()) return query;

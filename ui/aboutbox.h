@@ -8,7 +8,8 @@
 // The web link carries the referral codes of an installation: the first two
 // lines of "Referal.txt" in the working folder become the query values u and
 // t (percent-encoded, so a line cannot change where the link goes). Without
-// that file, or with fewer than two lines in it, the link carries u=1, t=1.
+// that file, or with fewer than two lines in it, the link carries u=1, t=1;
+// so does a "Referal.txt" that is no regular file or is larger than 4 MB.
 
 #include "platform/shell.h"
 

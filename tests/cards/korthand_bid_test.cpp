@@ -289,8 +289,11 @@ TEST_F(SeatBidTest, MissingRulesFileIsReportedOnceAndTheDecisionGoesOn) {
         KortHand& h = bid(2);
         EXPECT_EQ(h.GeBud(), forced ? 6 : 0);
         EXPECT_EQ(h.MinFarg, forced ? 2 : -1);
-        ASSERT_EQ(testenv::dialogs().calls.size(), 1u);
-        EXPECT_TRUE(testenv::dialogs().calls[0].text.contains(dir + QStringLiteral("Rules.txt")));
+        // Once per run: the second decision finds the file as missing as before.
+        ASSERT_EQ(testenv::dialogs().calls.size(), forced ? 0u : 1u);
+        if (!forced) {
+            EXPECT_TRUE(testenv::dialogs().calls[0].text.contains(dir + QStringLiteral("Rules.txt")));
+        }
         EXPECT_EQ(t->host.runStatuses, std::vector<std::int32_t>{StatusBidding});
     }
 }

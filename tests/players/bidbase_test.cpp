@@ -201,7 +201,7 @@ TEST_F(BidBaseLookupTest, FullKeyInTheTraceAndSectionWithoutMiddleCards) {
     EXPECT_TRUE(testenv::dialogs().calls.empty());
 }
 
-TEST_F(BidBaseLookupTest, MissingRecordShowsTwoBoxesAndLeavesACleanRow) {
+TEST_F(BidBaseLookupTest, MissingRecordIsReportedAndLogsItsProblemAndLeavesACleanRow) {
     // Hearts' key is only in an earlier section; the search starts after
     // <4> and finds nothing there.
     const QString text = fixture(false, {{QStringLiteral("<2>"),
@@ -211,24 +211,29 @@ TEST_F(BidBaseLookupTest, MissingRecordShowsTwoBoxesAndLeavesACleanRow) {
                                          {QStringLiteral("<3>"), {recordLine(kKeys[Diamonds], valuesFor(1), false)}},
                                          {QStringLiteral("<4>"), {recordLine(QStringLiteral("[_A_Q_V_v_]"), valuesFor(6), false)}}});
     lookUpText(text);
-    ASSERT_EQ(testenv::dialogs().calls.size(), 2u);
-    EXPECT_EQ(testenv::dialogs().calls[0].text,
-              QStringLiteral("Please check log - Didn't find key: [_A_K_V_v_] in the file: Base.txt"));
-    EXPECT_EQ(testenv::dialogs().calls[1].text, QStringLiteral("Rollto: <4>"));
-    for (const auto& call : testenv::dialogs().calls) EXPECT_EQ(call.style, platform::mb::OkOnly);
+    const QString missing =
+        QStringLiteral("Please check log - Didn't find key: [_A_K_V_v_] in the file: Base.txt\nRollto: <4>");
+    ASSERT_EQ(testenv::dialogs().calls.size(), 1u);
+    EXPECT_EQ(testenv::dialogs().calls[0].text, missing + QStringLiteral("\nin the data file ") + dir() + "Base.txt");
+    EXPECT_EQ(testenv::dialogs().calls[0].style, platform::mb::OkOnly);
     expectEmptyRow(Hearts);
     for (int s : {Clubs, Diamonds, Spades}) expectRow(s, valuesFor(s));
-    EXPECT_EQ(log[6], QStringLiteral("HJARTER  EA   \t[_A_K_V_v_]\t"));
-    EXPECT_EQ(log[7], QStringLiteral("HJARTER  P(x) \t[_A_K_V_v_]\t"));
-    EXPECT_EQ(log[8], QStringLiteral("HJARTER  EaUH \t[_A_K_V_v_]\t"));
+    // The problem is logged where it was met, before the suit's trace lines.
+    EXPECT_EQ(log[6], QStringLiteral("Problem in the data file ") + dir() + "Base.txt: " +
+                          QString(missing).replace(u'\n', u' '));
+    EXPECT_EQ(log[7], QStringLiteral("HJARTER  EA   \t[_A_K_V_v_]\t"));
+    EXPECT_EQ(log[8], QStringLiteral("HJARTER  P(x) \t[_A_K_V_v_]\t"));
+    EXPECT_EQ(log[9], QStringLiteral("HJARTER  EaUH \t[_A_K_V_v_]\t"));
 
-    // The same file marked coded: every key is searched coded and named so.
+    // The same file marked coded: every key is searched coded and named so;
+    // one box for the lookup names the first and counts the other three.
     testenv::dialogs().clear();
     lookUpText(QString(text).replace(QLatin1String(kPlainMarker), QLatin1String(kCodedMarker)));
-    ASSERT_EQ(testenv::dialogs().calls.size(), 8u);
+    ASSERT_EQ(testenv::dialogs().calls.size(), 1u);
     EXPECT_EQ(testenv::dialogs().calls[0].text,
-              QStringLiteral("Please check log - Didn't find key: [_H_C_] in the file: Base.txt"));
-    EXPECT_EQ(testenv::dialogs().calls[1].text, QStringLiteral("Rollto: <2>"));
+              QStringLiteral("Please check log - Didn't find key: [_H_C_] in the file: Base.txt\nRollto: <2>\n"
+                             "in the data file ") +
+                  dir() + QStringLiteral("Base.txt\n... and 3 more problems in this file"));
     for (int s = 0; s < 4; ++s) expectEmptyRow(s);
 }
 
@@ -252,8 +257,9 @@ TEST_F(BidBaseLookupTest, MissingOrUnreadableFileIsReportedOnceAndTablesStayClea
         ASSERT_EQ(testenv::dialogs().calls.size(), 1u);
         EXPECT_TRUE(testenv::dialogs().calls[0].text.contains(dir() + QLatin1String(name)));
         for (int s = 0; s < 4; ++s) expectEmptyRow(s);
-        ASSERT_EQ(log.size(), 12);
-        EXPECT_EQ(log[6], QStringLiteral("HJARTER  EA   \t[_A_K_V_v_]\t"));
+        ASSERT_EQ(log.size(), 13);  // the problem, then three trace lines per suit
+        EXPECT_TRUE(log[0].startsWith(QStringLiteral("Problem in the data file ") + dir() + QLatin1String(name)));
+        EXPECT_EQ(log[7], QStringLiteral("HJARTER  EA   \t[_A_K_V_v_]\t"));
     }
 }
 
@@ -281,12 +287,15 @@ TEST_F(BidBaseLookupTest, FileCutShortNeverHangsAndPassesTheRecordOver) {
     lookUpText(head + QStringLiteral("<4>\n") + hearts);
     EXPECT_TRUE(testenv::dialogs().calls.empty());
     expectRow(Hearts, valuesFor(2));
-    // Ending on the section word, or on nothing but the marker: missing keys.
+    // Ending on the section word: a missing key; nothing but the marker, or
+    // nothing at all: a file without records. One box each.
     for (const QString& text : {head + QStringLiteral("<4>"), QString::fromLatin1(kPlainMarker), QString()}) {
         testenv::dialogs().clear();
         tables = junkTables();
         lookUpText(text);
-        EXPECT_EQ(testenv::dialogs().calls.size(), text.isEmpty() || !text.contains(u'<') ? 8u : 2u);
+        ASSERT_EQ(testenv::dialogs().calls.size(), 1u);
+        EXPECT_TRUE(testenv::dialogs().calls[0].text.contains(
+            text.contains(u'<') ? QStringLiteral("Didn't find key") : QStringLiteral("holds no bid base records")));
         expectEmptyRow(Hearts);
     }
 }
@@ -310,7 +319,7 @@ TEST_F(BidBaseLookupTest, EveryLookupStartsFromCleanTables) {
     lookUpText(fullFixture(false));
     for (int s = 0; s < 4; ++s) EXPECT_EQ(tables.EATable[static_cast<std::size_t>(s)][10], kEaFloor);
     lookUpText(fixture(false, {{QStringLiteral("<9>"), {}}}));
-    EXPECT_EQ(testenv::dialogs().calls.size(), 8u);
+    EXPECT_EQ(testenv::dialogs().calls.size(), 1u);  // one box for the four missing records
     for (int s = 0; s < 4; ++s) expectEmptyRow(s);
 }
 

@@ -348,7 +348,8 @@ TEST_F(BidRulesTest, BidOutsideSixToFourteenIsPassedOverForLaterRules) {
 TEST_F(BidRulesTest, ColonMinusWithAnotherOperatorIsReported) {
     EXPECT_TRUE(holds("d1,:=,2,d2,:-,d1,*,3,d2,=,2"));
     ASSERT_EQ(boxes(), 1u);
-    EXPECT_EQ(testenv::dialogs().calls[0].text, QStringLiteral("This operator: * is not supported by :-"));
+    EXPECT_EQ(testenv::dialogs().calls[0].text,
+              QStringLiteral("This operator: * is not supported by :-\nin the data file ") + path);
 }
 
 TEST_F(BidRulesTest, SetBeyondTheTableIsReportedOnceAndPassedOver) {
@@ -466,7 +467,9 @@ TEST_F(BidRulesTest, FileEndingInsideARuleStopsThere) {
         EXPECT_EQ(d.BidValue, 0);
         EXPECT_EQ(d.BidRuleFired, QString());
     }
-    EXPECT_EQ(boxes(), 0u);
+    // The two files without a rule ("Set,Only", "Version") are reported as such.
+    ASSERT_EQ(boxes(), 2u);
+    for (const auto& call : testenv::dialogs().calls) EXPECT_TRUE(call.text.contains(QStringLiteral("holds no rules")));
 }
 
 TEST_F(BidRulesTest, MissingFileIsReportedOnceAndDecidesAPass) {

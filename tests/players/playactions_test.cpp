@@ -109,7 +109,8 @@ TEST(PlayActions, HandOrders) {
         {"too many SortSpecificOrder entries: a message, the first six used", 1, {Two, Q, K},
          rule("100,SortSpecificOrder,2,3,4,6,7,8,Q,!,L,100,Play,Default"), "2", nullptr, {Two, Q, K},
          [](Testbed& t) {
-             EXPECT_EQ(t.boxes(), std::vector<QString>{"ERROR: SortSpecificOrder - too many cards before ,!,"});
+             EXPECT_EQ(t.boxes(), std::vector<QString>{
+                                      Testbed::boxOf("ERROR: SortSpecificOrder - too many cards before ,!,")});
          }},
     };
     for (const Case& c : cases) run(c);

@@ -52,7 +52,7 @@ TEST(PlayConditions, CardVariableForms) {
         {"a third in finds nothing left", {A, Q}, rule("x1,in,L,x2,in,L,x3,in,L"), ""},
         {"in on a missing list fails", {A}, rule("x1,in,Nope"), ""},
         {"in again on a bound variable warns and goes on", {A, Q}, rule("x1,in,L,x1,in,L"), "Q", nullptr,
-         [](Testbed& t) { EXPECT_EQ(t.boxes(), std::vector<QString>{"Assigning again to x1"}); }},
+         [](Testbed& t) { EXPECT_EQ(t.boxes(), std::vector<QString>{Testbed::boxOf("Assigning again to x1")}); }},
         {"= compares ranks", {K}, rule("x1,:=,K,x1,=,K"), "K"},
         {"= with another variable", {K}, rule("x1,:=,K,x2,:=,A,x1,=,x2"), ""},
         {"not", {K}, rule("x1,:=,K,x1,not,A"), "K"},
@@ -77,7 +77,7 @@ TEST(PlayConditions, CardVariableForms) {
         {":- beyond the ace gives no card", {A}, rule("x2,:=,A,x1,:-,x2,+,1,x1,=,x9", "100,Play,A"), "A"},
         {":- with another operator warns and keeps the rank", {9}, rule("x2,:=,9,x1,:-,x2,*,2"), "9", nullptr,
          [](Testbed& t) {
-             EXPECT_EQ(t.boxes(), std::vector<QString>{"This operator: * is not supported by :-"});
+             EXPECT_EQ(t.boxes(), std::vector<QString>{Testbed::boxOf("This operator: * is not supported by :-")});
          }},
         {"of claims the first card held", {K, 7}, rule("x1,of,A,K,7,!,x2,of,K,7,!", "100,Play,x2"), "7",
          nullptr, [](Testbed& t) { EXPECT_EQ(t.var(1), "K"); }},

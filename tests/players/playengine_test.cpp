@@ -15,11 +15,12 @@ namespace {
 class PlayEngineTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        // An empty rules file: no rule decides, so the default play applies.
+        // A rule that never fires: no rule decides, so the default play applies.
         table.gbInstallPath = testenv::tempDir() + QStringLiteral("/");
         for (const QString& name : {human.playAIFile(), computer.playAIFile()}) {
             QFile f(table.gbInstallPath + name);
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("RULE,d0,=,1,EXECUTES,END\n");
         }
         table.gbFarg = kHearts;
         adapter.setHand(0, &human);

@@ -121,7 +121,7 @@ TEST(PlayFactTable, DumpsListTheHandTheRowsAndTheTrumpCounts) {
     Testbed t;
     situation(t);
     t.hand(2).add(testhand::kClubs, 9);  // not a trump: not listed
-    t.decide(2, "");
+    t.decide(2, "RULE,d0,=,1,EXECUTES,END\n");  // never fires: the log holds the dumps only
     const QStringList& log = t.logLines;
 
     QStringList head = {"===================================", "======= SPEL PARAMETER DUMP =======",

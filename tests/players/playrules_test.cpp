@@ -19,13 +19,15 @@ int countOf(const QStringList& lines, const QString& line) {
 
 }  // namespace
 
-TEST(PlayRules, AnEmptyFileOrALeadingStopDecidesNothing) {
+TEST(PlayRules, AnEmptyFileOrALeadingStopDecidesNothingAndIsReported) {
     for (const QByteArray& text : {QByteArray(""), QByteArray("STOP\nRULE,EXECUTES,100,Play,K,END\n"),
                                   QByteArray("\n\n  \n")}) {
+        testenv::dialogs().clear();
         Testbed t;
         t.give(1, {K});
         EXPECT_EQ(t.decide(1, text), "");
-        EXPECT_TRUE(t.boxes().empty());
+        // The computer seats would play the default every time: said once.
+        EXPECT_EQ(t.boxes(), std::vector<QString>{Testbed::boxOf("the file holds no rules (no RULE or RULE_CONDITIONAL)")});
     }
 }
 
@@ -102,7 +104,8 @@ TEST(PlayRules, MoreThanTwelveSetsAreReportedOnceAndDropped) {
 TEST(PlayRules, InterpretationListsHoldFifteenCardWords) {
     Testbed t;
     t.give(1, {K});
-    t.decide(1, "Interpretation,Full,A,K,Q,J,10,9,8,7,6,V,v,4,3,2,A,!\nSTOP\n");
+    // A rule that never fires keeps the file from being one without rules.
+    t.decide(1, "Interpretation,Full,A,K,Q,J,10,9,8,7,6,V,v,4,3,2,A,!\nRULE,d0,=,1,EXECUTES,END\nSTOP\n");
     EXPECT_TRUE(t.boxes().empty());
     EXPECT_EQ(t.ctx().InterpretationCount, 1);
     EXPECT_EQ(t.ctx().listEntry(0, 0), "Full");
@@ -110,8 +113,8 @@ TEST(PlayRules, InterpretationListsHoldFifteenCardWords) {
 
     testenv::dialogs().clear();
     t.decide(1, "Interpretation,Long,A,K,Q,J,10,9,8,7,6,V,v,4,3,2,A,K,Q,!\n"
-                "Interpretation,Next,Q,!\nSTOP\n");
-    EXPECT_EQ(t.boxes(), std::vector<QString>{"Problem reading Interpretation"});
+                "Interpretation,Next,Q,!\nRULE,d0,=,1,EXECUTES,END\nSTOP\n");
+    EXPECT_EQ(t.boxes(), std::vector<QString>{Testbed::boxOf("Problem reading Interpretation")});
     EXPECT_EQ(t.ctx().listEntry(0, 15), "A");
     EXPECT_EQ(t.ctx().findList(QStringLiteral("Next")), 1);
 }
@@ -190,7 +193,7 @@ TEST(PlayRules, BranchRuleWithoutIfIsReportedAndReadOn) {
     Testbed t;
     t.give(1, {K});
     EXPECT_EQ(t.decide(1, "RULE_CONDITIONAL,Name,NoIf,EXECUTES,Iff,THEN,100,Play,K,END\n"), "K");
-    EXPECT_EQ(t.boxes(), std::vector<QString>{"ERROR - expected IF in rule [NoIf]\n"});
+    EXPECT_EQ(t.boxes(), std::vector<QString>{Testbed::boxOf("ERROR - expected IF in rule [NoIf]\n")});
 }
 
 TEST(PlayRules, BranchPlayingNothingGoesOnAtTheNextBranch) {
@@ -283,6 +286,29 @@ TEST(PlayRules, TheMarkerWordSwitchesToTheAlternateSpelling) {
     EXPECT_EQ(facts.row(15).name, "CardsBeforeBuyingPartner");  // fixed names stay
     EXPECT_EQ(countOf(t.logLines, QStringLiteral("======= SPEL PARAMETER DUMP =======")), 2);
     EXPECT_EQ(countOf(t.logLines, QStringLiteral(" %%%%%%%%%%% Special DynExp DUMP %%%%%%%")), 2);
+}
+
+TEST(PlayRules, TheSpellingSwitchesOnceAReadingALaterMarkerIsPassedOver) {
+    const QByteArray marker = playkw::markerWord().toLatin1() + '\n';
+    const struct {
+        const char* what;
+        QByteArray text;
+    } cases[] = {
+        {"a second marker after a Set", marker + "Satt,Kept,2\n" + marker},
+        {"24 markers", marker.repeated(12) + "Satt,Kept,2\n" + marker.repeated(12)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Testbed t;
+        t.give(1, {K, Q});
+        EXPECT_EQ(t.decide(1, c.text + "REGEL,Name,Alt,UTFOR,100,Spela,K,SLUT\n"), "K");
+        // The facts are built once more at the first marker only: the row
+        // of the Set after it stays, and the dumps are written twice in all.
+        EXPECT_EQ(t.ctx().facts.PlayFactCount, 39);
+        EXPECT_EQ(t.ctx().facts.row(39).name, "Kept");
+        EXPECT_EQ(countOf(t.logLines, QStringLiteral("======= SPEL PARAMETER DUMP =======")), 2);
+        EXPECT_EQ(countOf(t.logLines, QStringLiteral(" %%%%%%%%%%% Special DynExp DUMP %%%%%%%")), 2);
+    }
 }
 
 TEST(PlayRules, PlayNothingInTheAlternateSpellingPassesOverTheNextRuleOnly) {

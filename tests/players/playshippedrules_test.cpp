@@ -276,7 +276,7 @@ TEST(PlayShippedRules, WholeDealsInBothSpellingsPlayTheSameTrumpsWithoutAMessage
 TEST(PlayShippedRules, TheRulesTakeMorePointsThanTheFirstTrumpDefault) {
     const QString dir = testenv::tempDir();
     playtest::writeFile(QStringLiteral("Rules.TXT"), shippedRules());
-    playtest::writeFile(QStringLiteral("Empty.TXT"), "");
+    playtest::writeFile(QStringLiteral("Empty.TXT"), "RULE,d0,=,1,EXECUTES,END\n");  // never fires
     int rulesSide = 0, defaultSide = 0;
     for (std::uint32_t seed = 100; seed < 300; ++seed) {
         const DealResult a = playDeal(seed, dir, QStringLiteral("Rules.TXT"), QStringLiteral("Empty.TXT"));

@@ -105,6 +105,11 @@ public:
     QString var(int n) { return ctx().PlayCardVars[static_cast<std::size_t>(n)]; }
     float reg(int n) { return ctx().PlayRegisters[static_cast<std::size_t>(n)]; }
     std::vector<QString> boxes() const { return testenv::dialogs().texts(); }
+    // The one box of a reading of decide()'s file whose first (and only)
+    // problem is this text.
+    static QString boxOf(const QString& problem) {
+        return problem + QStringLiteral("\nin the data file ") + testenv::tempDir() + QStringLiteral("/rules.txt");
+    }
 
     TableState table;
     PlayState ps;

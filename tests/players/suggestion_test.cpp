@@ -56,9 +56,16 @@ TEST(Suggestion, AMissingFileIsReportedOnceAndGivesNoText) {
     ASSERT_EQ(testenv::dialogs().calls.size(), 1u);
     EXPECT_TRUE(testenv::dialogs().calls[0].text.contains(path));
 
+    // Again: the file is still missing, nothing new to say.
     testenv::dialogs().clear();
-    EXPECT_EQ(GetSuggestionText(writeFile(QStringLiteral("Empty.txt"), ""), kSection, QString(), kEnglish), "!?!");
+    EXPECT_EQ(GetSuggestionText(path, kSection, QStringLiteral("ONE"), kEnglish), "!?!");
     EXPECT_TRUE(testenv::dialogs().calls.empty());
+
+    // An empty file explains nothing either: said once.
+    const QString empty = writeFile(QStringLiteral("Empty.txt"), "");
+    EXPECT_EQ(GetSuggestionText(empty, kSection, QString(), kEnglish), "!?!");
+    ASSERT_EQ(testenv::dialogs().calls.size(), 1u);
+    EXPECT_TRUE(testenv::dialogs().calls[0].text.contains(QStringLiteral("holds no suggestion texts")));
 }
 
 TEST(Suggestion, TheShippedFileExplainsEveryCodeTheShippedRulesUse) {

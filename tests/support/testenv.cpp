@@ -2,6 +2,7 @@
 
 #include "platform/random.h"
 #include "platform/registry.h"
+#include "players/datafilereport.h"
 #include "platform/vbtimer.h"
 
 #include <QDir>
@@ -41,6 +42,8 @@ class PerTestReset : public ::testing::EmptyTestEventListener {
         // Nothing a test writes may reach the user's real settings.
         platform::Registry::setLocations(tempDir() + QStringLiteral("/registry-user.ini"),
                                          tempDir() + QStringLiteral("/registry-machine.ini"));
+        // Every test starts as a fresh run: no data file reported yet.
+        forgetReportedDataFiles();
     }
     void OnTestEnd(const ::testing::TestInfo&) override { g_tmp.reset(); }
 };

@@ -9,11 +9,14 @@
 #include "ui/settings.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMouseEvent>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/stat.h>
 
 using namespace stagedtable;
 
@@ -199,6 +202,88 @@ TEST_F(Scoring, AWinThatCouldNotBeStoredIsNotShownAsCounted) {
     // The label shows what the store holds (still nothing, so the default),
     // not the count that was never written.
     EXPECT_EQ(t.LblStatisticDe->text().toStdString(), "0");
+    EXPECT_TRUE(testenv::dialogs().calls.empty());
+}
+
+TEST_F(Scoring, ABadSettingsFileKeepsEveryOtherCountThroughAWonGame) {
+    const QByteArray vi = "Plomvik\\Velmora\\Statistic\\TotalVi=\" 7\"\n";
+    const QByteArray de = "Plomvik\\Velmora\\Statistic\\TotalDe=\" 3\"\n";
+    const QByteArray huge = "Plomvik\\Velmora\\Statistic\\TotalDe=123456789012345678901234567890\n";
+    static const char kJunk[] = "\x00\xff\x01=\"\xfe\n";
+    const QByteArray junk(kJunk, sizeof(kJunk) - 1);
+    enum Kind { Text, Folder, Pipe, ReadOnlyFolder };
+    struct Case {
+        const char* what;
+        Kind kind;
+        QByteArray content;  // of the per-user file (Text, ReadOnlyFolder)
+        bool deWins;
+        const char* viAfter;  // "<none>": nothing readable
+        const char* deAfter;
+        QByteArray kept;      // still in the file, byte for byte
+    };
+    const Case cases[] = {
+        {"a stray quote", Text, "[SOFTWARE]\n" + vi + "\"junk\n" + de, false, " 8", " 3", "\"junk\n"},
+        {"binary junk", Text, "[SOFTWARE]\n" + vi + junk + de, false, " 8", " 3", junk},
+        {"a huge count, the other side wins", Text, "[SOFTWARE]\n" + vi + huge, false, " 8",
+         "123456789012345678901234567890", huge},
+        {"a huge count, its side wins: counted from 0", Text, "[SOFTWARE]\n" + vi + huge, true, " 7", " 1", vi},
+        {"a folder", Folder, {}, false, "<none>", "<none>", {}},
+        {"a pipe", Pipe, {}, false, "<none>", "<none>", {}},
+        {"an unwritable folder", ReadOnlyFolder, "[SOFTWARE]\n" + vi + de, false, nullptr, " 3", de},
+    };
+    const QString machine = d.workDir() + QStringLiteral("/machine.ini");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString folder = d.workDir() + (c.kind == ReadOnlyFolder ? "/locked" : "/settings");
+        const QString user = folder + QStringLiteral("/user.ini");
+        QDir(folder).removeRecursively();
+        QDir().mkpath(folder);
+        platform::Registry::setLocations(user, machine);
+        if (c.kind == Folder) {
+            QDir().mkpath(user);
+        } else if (c.kind == Pipe) {
+            ASSERT_EQ(::mkfifo(QFile::encodeName(user).constData(), 0600), 0);
+        } else {
+            QFile f(user);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(c.content);
+        }
+        if (c.kind == ReadOnlyFolder) QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        ASSERT_TRUE(RegSaveSetting(Settings::kLocal, kStat, Settings::kDebug, QStringLiteral(" 4")));
+
+        if (c.deWins) {
+            t.gbVi = 0;
+            t.gbDe = 60;
+            dealOver(1, 6, 0, 14);
+        } else {
+            t.gbVi = 60;
+            t.gbDe = 0;
+            dealOver(2, 6, 8, 6);
+        }
+        score();
+        ASSERT_EQ(t.DeWonGame, c.deWins);
+
+        // A user can still write into a folder without write permission
+        // when that user is root: then the win is counted.
+        const bool locked = c.kind == ReadOnlyFolder && !QFileInfo(folder).isWritable();
+        const char* viAfter = c.viAfter ? c.viAfter : (locked ? " 7" : " 8");
+        EXPECT_EQ(stored(Settings::kTotalVi), viAfter);
+        EXPECT_EQ(stored(Settings::kTotalDe), c.deAfter);
+        EXPECT_EQ(RegGetSetting(Settings::kLocal, kStat, Settings::kDebug, "<none>"), " 4");
+        if (!c.kept.isEmpty()) {
+            QFile f(user);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_TRUE(f.readAll().contains(c.kept));
+        }
+        struct stat sb {};
+        const bool present = ::stat(QFile::encodeName(user).constData(), &sb) == 0;
+        if (c.kind == Folder) {
+            EXPECT_TRUE(present && S_ISDIR(sb.st_mode));
+        } else if (c.kind == Pipe) {
+            EXPECT_TRUE(present && S_ISFIFO(sb.st_mode));  // left as it was
+        }
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
     EXPECT_TRUE(testenv::dialogs().calls.empty());
 }
 

@@ -39,7 +39,7 @@ protected:
         platform::Random::instance().seedFixed(20240611u);
         QFile rules(d.workDir() + QStringLiteral("/norules.txt"));
         ASSERT_TRUE(rules.open(QIODevice::WriteOnly));
-        rules.write("Version,test-1\nSTOP\n");
+        rules.write("Version,test-1\nRULE,d0,=,1,EXECUTES,END\nSTOP\n");
         rules.close();
         for (KortHand* h : t.Hand) h->myPlayAI = QStringLiteral("norules.txt");
         // The deal the start-up began is set aside; the tests deal their own.
