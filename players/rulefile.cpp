@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -104,6 +105,9 @@ std::shared_ptr<const RuleFile::Split> RuleFile::splitText() {
 }
 
 void RuleFile::close() {
+    // The token outlives the fields it may point at.
+    if (current_ != nullptr) token_ = *current_;
+    current_ = nullptr;
     open_ = false;
     split_.reset();
     next_ = 0;
@@ -191,8 +195,40 @@ void RuleFile::skipRestOfLine() {
 }
 
 void RuleFile::SkipToToken(const QString& word) {
-    PlayToken = readField();
-    while (!atEnd() && PlayToken != word) PlayToken = readField();
+    if (split_) {
+        // The same reads as below, without a copy of every field passed.
+        const Split& fields = *split_;
+        const int n = static_cast<int>(fields.size());
+        if (next_ >= n) {
+            readPastEnd_ = true;
+            setToken(QString());
+            return;
+        }
+        int i = next_;
+        while (i + 1 < n && fields[static_cast<std::size_t>(i)].text != word) ++i;
+        next_ = i + 1;
+        atLineStart_ = fields[static_cast<std::size_t>(i)].endsLine;
+        current_ = &fields[static_cast<std::size_t>(i)].text;
+        return;
+    }
+    setToken(readField());
+    while (!atEnd() && token_ != word) token_ = readField();
+}
+
+const QString& RuleFile::readToken() {
+    if (split_ && next_ < static_cast<int>(split_->size())) {
+        const SplitField& f = (*split_)[static_cast<std::size_t>(next_++)];
+        atLineStart_ = f.endsLine;
+        current_ = &f.text;
+        return f.text;
+    }
+    setToken(readField());
+    return token_;
+}
+
+void RuleFile::setToken(QString text) {
+    current_ = nullptr;
+    token_ = std::move(text);
 }
 
 void reportUnreadableFile(const RuleFile& file) {

@@ -62,15 +62,18 @@ public:
     // next. The field equal to the word is consumed; without one the file
     // is read to its end.
     void SkipToToken(const QString& word);
+    // Reads the next field into PlayToken and returns it.
+    const QString& readToken();
 
     // Drops the rest of the line the last field was read from, so the next
     // field is the first of the following line. Nothing is dropped when the
     // last field already ended its line (or nothing has been read yet).
     void skipRestOfLine();
 
-    // The field read last by SkipToToken (and by readers that keep their
-    // current token here).
-    QString PlayToken;
+    // The field read last by SkipToToken or readToken (kept when the file
+    // closes; the empty text before any). The reference is good until the
+    // next read.
+    const QString& PlayToken() const { return current_ != nullptr ? *current_ : token_; }
 
     // While alive, files opened on the calling thread are read and split
     // once per path; the thread's cache is dropped when its last scope ends.
@@ -101,9 +104,12 @@ private:
     bool load(const QString& path);
     std::shared_ptr<const Split> splitText();
     void rewind();
+    void setToken(QString text);
 
     std::shared_ptr<const Split> split_;  // set: the fields come from here, text_ is empty
     int next_ = 0;                        // index of the next field of split_
+    QString token_;                       // PlayToken, unless it is a field of split_
+    const QString* current_ = nullptr;    // PlayToken as a field of split_ (no copy made)
 
     QString path_;
     QString openError_;

@@ -68,7 +68,7 @@ TEST(RuleFile, ReadsAtTheEndGiveEmptyFieldsWithoutHanging) {
     ASSERT_TRUE(empty.open(writeFile(QStringLiteral("e.txt"), "")));
     EXPECT_TRUE(empty.atEnd());
     empty.SkipToToken(QStringLiteral("END"));
-    EXPECT_EQ(empty.PlayToken, QString());
+    EXPECT_EQ(empty.PlayToken(), QString());
 }
 
 TEST(RuleFile, SkipToToken) {
@@ -77,18 +77,18 @@ TEST(RuleFile, SkipToToken) {
     ASSERT_TRUE(f.open(path));
     // The word as the very next field: exactly that field is read.
     f.SkipToToken(QStringLiteral("END"));
-    EXPECT_EQ(f.PlayToken, QStringLiteral("END"));
+    EXPECT_EQ(f.PlayToken(), QStringLiteral("END"));
     EXPECT_EQ(f.readField(), QStringLiteral("a"));
     // Stops on (and consumes) the next equal field.
     f.SkipToToken(QStringLiteral("END"));
     EXPECT_EQ(f.readField(), QStringLiteral("c"));
     // A quoted field counts like any other.
     f.SkipToToken(QStringLiteral("END"));
-    EXPECT_EQ(f.PlayToken, QStringLiteral("END"));
+    EXPECT_EQ(f.PlayToken(), QStringLiteral("END"));
     // Case-sensitive; a missing word reads to the end, last field kept.
     f.SkipToToken(QStringLiteral("end"));
     EXPECT_TRUE(f.atEnd());
-    EXPECT_EQ(f.PlayToken, QStringLiteral("d"));
+    EXPECT_EQ(f.PlayToken(), QStringLiteral("d"));
 }
 
 TEST(RuleFile, MissingFileDoesNotOpenAndIsReportedByName) {
@@ -114,7 +114,7 @@ QStringList trail(RuleFile& f, const std::vector<int>& ops) {
         case 1: f.skipRestOfLine(); out << QStringLiteral("skip"); break;
         default:
             f.SkipToToken(QStringLiteral("a"));
-            out << QStringLiteral("tok:") + f.PlayToken;
+            out << QStringLiteral("tok:") + f.PlayToken();
             break;
         }
         out << QStringLiteral("%1%2").arg(f.atEnd()).arg(f.readPastEnd());
