@@ -105,13 +105,15 @@ TEST(RuleFile, MissingFileDoesNotOpenAndIsReportedByName) {
 }
 
 // What a reader sees of a file under a sequence of operations: every field
-// read, the PlayToken after each skip, and the end flags after each step.
+// read, the PlayToken after each token read or skip, and the end flags after
+// each step.
 QStringList trail(RuleFile& f, const std::vector<int>& ops) {
     QStringList out;
     for (int op : ops) {
         switch (op) {
         case 0: out << QStringLiteral("f:") + f.readField(); break;
         case 1: f.skipRestOfLine(); out << QStringLiteral("skip"); break;
+        case 2: out << QStringLiteral("read:") + f.readToken(); break;
         default:
             f.SkipToToken(QStringLiteral("a"));
             out << QStringLiteral("tok:") + f.PlayToken();
@@ -133,7 +135,7 @@ TEST(RuleFileCache, ReadsEveryFileExactlyAsWithoutIt) {
         const int length = pick(40);
         for (int i = 0; i < length; ++i) text += alphabet[pick(sizeof alphabet)];
         std::vector<int> ops(30);
-        for (int& op : ops) op = pick(6) < 4 ? 0 : pick(2) + 1;
+        for (int& op : ops) op = pick(6) < 3 ? 0 : pick(3) + 1;
         const QString path = writeFile(QStringLiteral("cache%1.txt").arg(round), text);
         SCOPED_TRACE(text.toStdString());
 
