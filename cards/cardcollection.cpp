@@ -24,18 +24,30 @@ int CardCollection::indexOf(const QString& key) const {
     return 0;
 }
 
+bool CardCollection::holds(const Kort& card) const {
+    for (const Kort* c : cards_)
+        if (c->Nr == card.Nr) return true;
+    return false;
+}
+
 bool CardCollection::add(Kort* card) {
-    if (contains(card->key())) return false;
+    if (holds(*card)) return false;
     cards_.push_back(card);
     return true;
 }
 
 bool CardCollection::insertBefore(Kort* card, int pos) {
-    if (contains(card->key())) return false;
+    if (holds(*card)) return false;
     if (pos < 1) pos = 1;
     if (pos > count()) cards_.push_back(card);
     else cards_.insert(cards_.begin() + (pos - 1), card);
     return true;
+}
+
+int CardCollection::displayPosition(const Kort& card) const {
+    for (int i = 1; i <= count(); ++i)
+        if (cards_[static_cast<size_t>(i - 1)]->Sortering < card.Sortering) return i;
+    return count() + 1;
 }
 
 Kort* CardCollection::removeAt(int pos) {

@@ -26,6 +26,10 @@ public:
     // Inserts in front of the 1-based position (append when pos > count);
     // returns false when the key is present.
     bool insertBefore(Kort* card, int pos);
+    // The position a hand inserts a card at to keep its display order
+    // (descending Sortering): in front of the first card that sorts lower,
+    // after every card when none does.
+    int displayPosition(const Kort& card) const;
     // Removes the card at a position / with a key and returns it; throws
     // std::out_of_range when there is none.
     Kort* removeAt(int pos);
@@ -37,5 +41,8 @@ public:
     const std::vector<Kort*>& cards() const { return cards_; }
 
 private:
+    // The key is the decimal text of Nr, so equal keys are equal numbers.
+    bool holds(const Kort& card) const;
+
     std::vector<Kort*> cards_;
 };

@@ -112,14 +112,7 @@ bool KortHand::AddACard(Kort*& objCard, bool bRefresh) {
         return false;
     }
     if (colHand.contains(objCard->key())) raiseError(kErrCardAlreadyAvailable, QStringLiteral("Card already available"));
-    int pos = colHand.count() + 1;
-    for (int i = 1; i <= colHand.count(); ++i) {
-        if (colHand.item(i)->Sortering < objCard->Sortering) {
-            pos = i;
-            break;
-        }
-    }
-    colHand.insertBefore(objCard, pos);
+    colHand.insertBefore(objCard, colHand.displayPosition(*objCard));
     if (bRefresh) refresh();
     return true;
 }

@@ -1,6 +1,7 @@
 #include "cards/packe.h"
 
 #include "platform/random.h"
+#include "players/dealrules.h"
 
 #include <stdexcept>
 
@@ -9,15 +10,13 @@ namespace {
 struct Face {
     const char* typ;
     std::uint8_t rang;
-    std::uint8_t poang;
-    std::int16_t slangOrder;
 };
 
-// Face index 0..12: A, 2 .. 10, J, Q, K.
+// Face index 0..12: A, 2 .. 10, J, Q, K. A five starts as the five of trumps
+// (ValjFarg ranks the fives for the trump suit).
 constexpr Face kFaces[13] = {
-    {"A", 14, 1, 0}, {"2", 1, 0, 0},  {"3", 2, 0, 8},  {"4", 3, 0, 7},  {"5", 5, 5, 0},
-    {"6", 6, 0, 6},  {"7", 7, 0, 5},  {"8", 8, 0, 4},  {"9", 9, 0, 3},  {"10", 10, 1, 0},
-    {"J", 11, 1, 0}, {"Q", 12, 0, 2}, {"K", 13, 0, 1},
+    {"A", 14}, {"2", 1}, {"3", 2}, {"4", 3}, {"5", 5}, {"6", 6}, {"7", 7},
+    {"8", 8}, {"9", 9}, {"10", 10}, {"J", 11}, {"Q", 12}, {"K", 13},
 };
 
 constexpr std::int32_t kSuitCode[4] = {1, 2, 4, 8};
@@ -57,8 +56,10 @@ void Packe::buildCards() {
             k.farg = kSuitCode[i];
             k.Typ = QString::fromLatin1(kFaces[j].typ);
             k.Rang = kFaces[j].rang;
-            k.Poang = kFaces[j].poang;
-            k.SlangOrder = kFaces[j].slangOrder;
+            // Points and the surplus order are the deal rules' (a five is
+            // worth 5 whichever five it is, and never goes as surplus).
+            k.Poang = static_cast<std::uint8_t>(dealrules::CardPoints(k.Rang));
+            k.SlangOrder = dealrules::SurplusOrder(k.Rang);
             k.Sortering = sortKey(i, k.Rang);
             if (k.Nr >= 16 && k.Nr <= 19) {
                 k.farg = kFives[k.Nr - 16].farg;

@@ -4,10 +4,19 @@
 
 namespace platform {
 
+namespace {
+thread_local Random* t_threadSource = nullptr;
+}  // namespace
+
 Random& Random::instance() {
+    if (t_threadSource != nullptr) return *t_threadSource;
     static Random r;
     return r;
 }
+
+Random::ThreadScope::ThreadScope(Random& source) : previous_(t_threadSource) { t_threadSource = &source; }
+
+Random::ThreadScope::~ThreadScope() { t_threadSource = previous_; }
 
 void Random::seedFromClock() {
     if (fixed_) return;

@@ -3,6 +3,12 @@
 // of the rule files all draw from it. The program seeds it from the clock;
 // a test or a benchmark seeds it once and from then on clock seeding is
 // ignored, so a seeded run is reproducible end to end.
+//
+// A tool that plays deals on several threads gives each thread a source of
+// its own (ThreadScope): while the scope is alive, instance() on that thread
+// is the scope's source, so each thread's draws depend only on how that
+// source was seeded, never on what the other threads draw. The game never
+// installs one.
 
 #include <cstdint>
 #include <random>
@@ -11,7 +17,22 @@ namespace platform {
 
 class Random {
 public:
+    // This thread's source while a ThreadScope is alive on it, else the
+    // program's one source.
     static Random& instance();
+
+    // Makes source the random source of the calling thread for the scope's
+    // life (not owned); scopes nest, the innermost counts.
+    class ThreadScope {
+    public:
+        explicit ThreadScope(Random& source);
+        ~ThreadScope();
+        ThreadScope(const ThreadScope&) = delete;
+        ThreadScope& operator=(const ThreadScope&) = delete;
+
+    private:
+        Random* previous_;
+    };
 
     // Seeds from the clock unless a fixed seed has been set.
     void seedFromClock();

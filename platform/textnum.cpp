@@ -25,7 +25,15 @@ double leadingNumber(const QString& text) {
     const qsizetype start = i;
     if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) ++i;
     bool anyDigit = false;
+    const qsizetype digits = i;
     while (i < text.size() && isDigit(text[i])) { ++i; anyDigit = true; }
+    if (anyDigit && i - digits <= 15 && (i >= text.size() || text[i] != u'.')) {
+        // A whole number of up to 15 digits is exact in a double: the value
+        // the text conversion gives, without making a text of it.
+        double v = 0;
+        for (qsizetype k = digits; k < i; ++k) v = v * 10 + (text[k].unicode() - u'0');
+        return text[start] == u'-' ? -v : v;
+    }
     if (i < text.size() && text[i] == u'.') {
         const qsizetype dot = i++;
         bool fraction = false;
@@ -39,7 +47,7 @@ double leadingNumber(const QString& text) {
     return ok ? v : 0.0;
 }
 
-int roundHalfEven(double value) {
+int roundHalfEvenOf(double value) {
     if (std::isnan(value)) return 0;
     const double lo = std::floor(value);
     const double diff = value - lo;

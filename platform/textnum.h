@@ -16,7 +16,16 @@ namespace platform {
 double leadingNumber(const QString& text);
 
 // Nearest integer, halves to even; clamped to the int range (NaN gives 0).
-int roundHalfEven(double value);
+// Inline because the play facts round their whole-number counts thousands
+// of times per decision; roundHalfEvenOf is the general case.
+int roundHalfEvenOf(double value);
+inline int roundHalfEven(double value) {
+    if (value > -2147483648.0 && value < 2147483647.0) {
+        const int whole = static_cast<int>(value);
+        if (whole == value) return whole;
+    }
+    return roundHalfEvenOf(value);
+}
 
 // roundHalfEven(leadingNumber(text)).
 int leadingInt(const QString& text);

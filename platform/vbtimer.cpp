@@ -2,12 +2,15 @@
 
 #include <QTimer>
 #include <algorithm>
+#include <atomic>
 
 namespace platform {
 
 namespace {
 TimeMode g_mode = TimeMode::Real;
-int g_modalDepth = 0;
+// Atomic: a tool that plays deals on worker threads may show (record) a
+// box there; only the window thread ever holds ticks.
+std::atomic<int> g_modalDepth{0};
 std::vector<VbTimer*> g_held;
 }  // namespace
 
@@ -120,7 +123,7 @@ void VirtualClock::advance(qint64 ms) {
 ModalScope::ModalScope() { ++g_modalDepth; }
 
 ModalScope::~ModalScope() {
-    if (--g_modalDepth > 0) return;
+    if (--g_modalDepth > 0 || g_held.empty()) return;
     std::vector<VbTimer*> held;
     held.swap(g_held);
     for (VbTimer* t : held) t->tick();

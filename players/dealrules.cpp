@@ -16,6 +16,19 @@ std::int16_t NextSurplusRank(const RankSet& ranks) {
     return best;
 }
 
+int SurplusCardPosition(const CardCollection& hand, std::int32_t trump) {
+    RankSet ranks;
+    for (const Kort* c : hand)
+        if (c->farg == trump && c->Rang < PlayState::kRanks) ranks.set(c->Rang);
+    const std::int16_t rank = NextSurplusRank(ranks);
+    if (rank == 0) return 0;
+    for (int i = 1; i <= hand.count(); ++i) {
+        const Kort* c = hand.item(i);
+        if (c->farg == trump && c->Rang == rank) return i;
+    }
+    return 0;
+}
+
 RankSet KeepSix(RankSet trumps, RankSet* killed) {
     while (trumps.count() > static_cast<std::size_t>(kHandSize)) {
         const std::int16_t r = NextSurplusRank(trumps);

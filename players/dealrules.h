@@ -8,6 +8,7 @@
 // Trump ranks are 1..14 (1 the two, 4 the other five, 5 the five of trumps,
 // 14 the ace), 0 no card. Seats 0 and 2 are side Vi, 1 and 3 side De.
 
+#include "cards/cardcollection.h"
 #include "players/playstate.h"
 
 #include <array>
@@ -63,6 +64,11 @@ constexpr std::int16_t SurplusOrder(std::int16_t rank) {
 // Of a set of trump ranks, the one given up next (the largest SurplusOrder
 // above 0); 0 when none of them can go.
 std::int16_t NextSurplusRank(const RankSet& ranks);
+// Position (1-based) in a hand of the card it gives up next as surplus: of
+// the cards of exactly the suit code trump (the fives carry two suits and
+// never qualify), the one of NextSurplusRank; the first such card when the
+// hand holds two. 0 when none may go.
+int SurplusCardPosition(const CardCollection& hand, std::int32_t trump);
 // The trumps left of a set when everything beyond six is given up in
 // SurplusOrder (fewer may go when too few can: the set may stay above six).
 // The given-up ranks are added to killed when it is not null.

@@ -2,6 +2,8 @@
 
 #include "platform/textnum.h"
 
+#include <algorithm>
+
 namespace {
 
 using playkw::Kw;
@@ -60,11 +62,11 @@ void PlayFactTable::put(int i, const QString& name, const FactValue& value) {
 
 void PlayFactTable::BuildPlayFacts(const PlayFacts& f, const PlayKeywords& kw, std::int16_t cardsLeftInMyHand,
                                    const QString& cardHighestMy) {
-    rows_.fill(FactRow{});
+    // Rows 0..38 are all written below; only the "Set" rows are emptied.
+    std::fill(rows_.begin() + kLastBuiltIn + 1, rows_.end(), FactRow{});
     auto whole = [](int v) { return FactValue::whole(v); };
     auto real = [](float v) { return FactValue::real(v); };
     auto text = [](const QString& v) { return FactValue::text(v); };
-    auto fixed = [](const char* n) { return QString::fromLatin1(n); };
 
     put(0, kw[Kw::Round], whole(f.Round()));
     put(1, kw[Kw::CardsRemaining], whole(f.CardsRemaining()));
@@ -81,30 +83,30 @@ void PlayFactTable::BuildPlayFacts(const PlayFacts& f, const PlayKeywords& kw, s
     put(12, kw[Kw::CardPartner], text(f.CardPartner()));
     put(13, kw[Kw::CardsInitiallyInMyHand], whole(f.CardsInitiallyInMyHand()));
     put(14, kw[Kw::RoleInRound], text(f.RoleInRound()));
-    put(15, fixed("CardsBeforeBuyingPartner"), whole(f.CardsBeforeBuyingPartner()));
-    put(16, fixed("CardsBeforeBuyingLeft"), whole(f.CardsBeforeBuyingLeft()));
-    put(17, fixed("CardsBeforeBuyingRight"), whole(f.CardsBeforeBuyingRight()));
+    put(15, QStringLiteral("CardsBeforeBuyingPartner"), whole(f.CardsBeforeBuyingPartner()));
+    put(16, QStringLiteral("CardsBeforeBuyingLeft"), whole(f.CardsBeforeBuyingLeft()));
+    put(17, QStringLiteral("CardsBeforeBuyingRight"), whole(f.CardsBeforeBuyingRight()));
     put(18, kw[Kw::CardsExpectedPartner], real(f.CardsExpectedPartner()));
     put(19, kw[Kw::CardsExpectedLeft], real(f.CardsExpectedLeft()));
     put(20, kw[Kw::CardsExpectedRight], real(f.CardsExpectedRight()));
     put(21, kw[Kw::CardsExpectedUs], real(f.CardsExpectedUs()));
     put(22, kw[Kw::CardsExpectedThem], real(f.CardsExpectedThem()));
     put(23, kw[Kw::CardsLoose], whole(f.CardsLoose()));
-    put(24, fixed("CardsUnknown"), whole(f.CardsUnknown()));
+    put(24, QStringLiteral("CardsUnknown"), whole(f.CardsUnknown()));
     put(25, kw[Kw::PreviousCardPartner], text(f.PreviousCardPartner()));
     put(26, kw[Kw::PreviousCardLeft], text(f.PreviousCardLeft()));
     put(27, kw[Kw::PreviousCardRight], text(f.PreviousCardRight()));
     put(28, kw[Kw::PreviousCardMe], text(f.PreviousCardMe()));
     put(29, kw[Kw::PreviousCardHighestRound], text(f.PreviousCardHighestRound()));
     put(30, kw[Kw::PreviousCardHighestAbsolute], text(f.PreviousCardHighestAbsolute()));
-    put(31, fixed("TakeablePoints"), whole(f.TakeablePoints()));
+    put(31, QStringLiteral("TakeablePoints"), whole(f.TakeablePoints()));
     put(32, kw[Kw::TakeablePointsInRound], whole(f.TakeablePointsInRound()));
-    put(33, fixed("PointsTakenUs"), whole(f.PointsTakenUs()));
-    put(34, fixed("PointsTakenThem"), whole(f.PointsTakenThem()));
+    put(33, QStringLiteral("PointsTakenUs"), whole(f.PointsTakenUs()));
+    put(34, QStringLiteral("PointsTakenThem"), whole(f.PointsTakenThem()));
     put(35, kw[Kw::CardsExpectedThemMax], real(f.CardsExpectedThemMax()));
-    put(36, fixed("CardsBeforeBuyingThemMax"), whole(f.CardsBeforeBuyingThemMax()));
+    put(36, QStringLiteral("CardsBeforeBuyingThemMax"), whole(f.CardsBeforeBuyingThemMax()));
     put(37, kw[Kw::CardsRemainingOther], whole(f.CardsRemainingOther()));
-    put(38, fixed("PointsToKill"), whole(f.PointsToKill()));
+    put(38, QStringLiteral("PointsToKill"), whole(f.PointsToKill()));
     PlayFactCount = kLastBuiltIn;
 }
 

@@ -1,5 +1,7 @@
 #include "players/playkeywords.h"
 
+#include "players/fixedtexts.h"
+
 namespace playkw {
 
 namespace {
@@ -90,10 +92,21 @@ QString alternateSpelling(Kw k) { return QLatin1String(kSpellings[static_cast<st
 
 }  // namespace playkw
 
+namespace {
+
+// Both spellings as texts, made once: a decision only points at one of them.
+using KeywordTexts = FixedTexts<playkw::kCount>;
+
+std::array<const char*, playkw::kCount> spellingTable(bool alternate) {
+    std::array<const char*, playkw::kCount> words{};
+    for (std::size_t i = 0; i < words.size(); ++i) words[i] = alternate ? playkw::kSpellings[i].alternate : playkw::kSpellings[i].normal;
+    return words;
+}
+
+}  // namespace
+
 void PlayKeywords::InitPlayKeywords() {
-    for (int i = 0; i < playkw::kCount; ++i) {
-        const auto k = static_cast<playkw::Kw>(i);
-        words_[static_cast<std::size_t>(i)] =
-            PlayAltKeywords ? playkw::alternateSpelling(k) : playkw::normalSpelling(k);
-    }
+    static const KeywordTexts normal(spellingTable(false));
+    static const KeywordTexts alternate(spellingTable(true));
+    words_ = &(PlayAltKeywords ? alternate : normal).all();
 }

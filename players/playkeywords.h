@@ -57,10 +57,10 @@ public:
 
     bool PlayAltKeywords = false;
 
-    const QString& operator[](playkw::Kw k) const { return words_[static_cast<std::size_t>(k)]; }
+    const QString& operator[](playkw::Kw k) const { return (*words_)[static_cast<std::size_t>(k)]; }
     // The field is the keyword k in the spelling in force (exact).
     bool is(const QString& field, playkw::Kw k) const { return field == (*this)[k]; }
 
 private:
-    std::array<QString, playkw::kCount> words_;
+    const std::array<QString, playkw::kCount>* words_ = nullptr;  // one of two fixed tables
 };

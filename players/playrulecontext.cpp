@@ -21,8 +21,7 @@ PlayRuleContext::PlayRuleContext(PlayEngine& e, EngineAdapter& a)
       playFacts(a.playState(), e.MyHand, e.MyHandCount, a.Bid(), a.RoleBid()) {}
 
 const QString& PlayRuleContext::next() {
-    file.PlayToken = file.readField();
-    return file.PlayToken;
+    return file.readToken();
 }
 
 QStringList PlayRuleContext::readList() {

@@ -26,6 +26,7 @@
 #include <QStringList>
 #include <array>
 #include <cstdint>
+#include <vector>
 
 class PlayEngine;
 
@@ -50,14 +51,15 @@ public:
     std::array<std::int16_t, PlayState::kRanks> WorkPlayed{};
     std::array<QString, kVars> PlayCardVars{};
     std::array<float, kVars> PlayRegisters{};
-    std::array<std::array<QString, kListEntries>, kLists> InterpretationLists{};
+    // The lists defined so far (at most kLists), entry 0 the name.
+    std::vector<std::array<QString, kListEntries>> InterpretationLists;
     std::int16_t InterpretationCount = 0;
     QString PlaySavedTrace;
 
     // ---- reading ----
     // Reads the next field into PlayToken and returns it.
     const QString& next();
-    const QString& token() const { return file.PlayToken; }
+    const QString& token() const { return file.PlayToken(); }
     bool atEnd() const { return file.atEnd(); }
     bool isKw(const QString& field, playkw::Kw k) const { return kw.is(field, k); }
     // Reads fields up to and including "!" (or to the end of the file) and

@@ -109,6 +109,7 @@ void PlayRules::interpretation() {
         ctx_.reportOnce(QStringLiteral("lists"),
                         QStringLiteral("more than 31 \"Interpretation\" lists; the lists after the 31st are "
                                        "dropped"));
+    if (room) ctx_.InterpretationLists.emplace_back();
     int j = 0;
     while (!ctx_.atEnd()) {
         const QString& field = ctx_.next();

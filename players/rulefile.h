@@ -22,10 +22,20 @@
 // Numbers in fields are read with platform::leadingNumber (the leading
 // number of the text, "." as the decimal point, 0 when the text does not
 // start with a number) and rounded with platform::roundHalfEven.
+//
+// The game reads its rule files afresh for every decision. A tool that makes
+// millions of decisions on files that do not change installs a CacheScope on
+// each of its threads: while one is alive, a file opened on that thread is
+// read and split into its fields once, and every later open of the same path
+// on the thread walks those fields instead (every reading rule above holds
+// unchanged: the split keeps where each line ends). The game never installs
+// one.
 
 #include "platform/regularfile.h"
 
 #include <QString>
+#include <memory>
+#include <vector>
 
 class RuleFile {
 public:
@@ -48,7 +58,10 @@ public:
 
     // True when no field is left (only blanks and line ends remain), and
     // when no file is open.
-    bool atEnd() const { return !open_ || pos_ >= contentEnd_; }
+    bool atEnd() const {
+        if (!open_) return true;
+        return split_ ? next_ >= static_cast<int>(split_->size()) : pos_ >= contentEnd_;
+    }
     // True once a read was made with no field left.
     bool readPastEnd() const { return readPastEnd_; }
 
@@ -60,21 +73,54 @@ public:
     // next. The field equal to the word is consumed; without one the file
     // is read to its end.
     void SkipToToken(const QString& word);
+    // Reads the next field into PlayToken and returns it.
+    const QString& readToken();
 
     // Drops the rest of the line the last field was read from, so the next
     // field is the first of the following line. Nothing is dropped when the
     // last field already ended its line (or nothing has been read yet).
     void skipRestOfLine();
 
-    // The field read last by SkipToToken (and by readers that keep their
-    // current token here).
-    QString PlayToken;
+    // The field read last by SkipToToken or readToken (kept when the file
+    // closes; the empty text before any). The reference is good until the
+    // next read.
+    const QString& PlayToken() const { return current_ != nullptr ? *current_ : token_; }
+
+    // While alive, files opened on the calling thread are read and split
+    // once per path; the thread's cache is dropped when its last scope ends.
+    class CacheScope {
+    public:
+        CacheScope();
+        ~CacheScope();
+        CacheScope(const CacheScope&) = delete;
+        CacheScope& operator=(const CacheScope&) = delete;
+    };
+
+    // A file split into its fields: each field with whether it ended its
+    // line and, for one that did not, the index of the first field of the
+    // next line (where skipRestOfLine goes on).
+    struct SplitField {
+        QString text;
+        bool endsLine = true;
+        int nextLine = 0;
+    };
+    using Split = std::vector<SplitField>;
 
 private:
     QString readQuoted();
     QString readPlain();
     void skipBlanks();
     void consumeDelimiter();
+    qsizetype afterLineEnd(qsizetype from) const;
+    bool load(const QString& path);
+    std::shared_ptr<const Split> splitText();
+    void rewind();
+    void setToken(QString text);
+
+    std::shared_ptr<const Split> split_;  // set: the fields come from here, text_ is empty
+    int next_ = 0;                        // index of the next field of split_
+    QString token_;                       // PlayToken, unless it is a field of split_
+    const QString* current_ = nullptr;    // PlayToken as a field of split_ (no copy made)
 
     QString path_;
     QString openError_;

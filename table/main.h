@@ -66,6 +66,9 @@ class BidPanel;
 class TableImage;
 class AboutBox;
 class PackeControl;
+namespace dealrules {
+struct TrickOutcome;
+}
 
 class Main : public QWidget, public TableState, public TableHost {
     Q_OBJECT
@@ -172,9 +175,9 @@ private:
     // Pause before a seat without trumps lays its hand down, the first time.
     int foldPauseMs() const;
     void restartTimer1(int intervalMs);
-    bool trickIsEmpty() const;
-    // Points of the complete trick to the sides, the winner leads next.
-    void scoreTrick();
+    // Books a complete trick that held a card (the shared deal rules), shows
+    // the running score and logs the end of the trick.
+    void scoreTrick(const dealrules::TrickOutcome& trick);
 
 public:
 

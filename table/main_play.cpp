@@ -6,6 +6,7 @@
 #include "table/main.h"
 
 #include "platform/random.h"
+#include "players/dealrules.h"
 #include "players/suggestion.h"
 
 #include <QLabel>
@@ -14,11 +15,7 @@ namespace {
 
 constexpr QRgb kYellow = qRgb(255, 255, 0);
 constexpr std::int32_t kSeats = PlayState::kSeats;
-constexpr std::int16_t kAce = 14;
-constexpr std::int16_t kTwo = 1;
 constexpr int kTrickLogStars = 60;
-
-bool isVi(std::int32_t seat) { return seat == 0 || seat == 2; }
 
 }  // namespace
 
@@ -105,66 +102,24 @@ void Main::PlayNext() {
 
     if (ps.SeatToMove == ps.TrickLeader) {
         ps.SaveRoundHighest();
-        if (trickIsEmpty()) {
+        const dealrules::TrickOutcome trick = dealrules::ScoreTrick(ps.TableCard, ps.TablePoints);
+        if (trick.empty) {
             // No seat could play: the deal's card play is over.
             Aftermath();
             return;
         }
-        scoreTrick();
+        scoreTrick(trick);
     }
     Timer1.Tag.clear();
     Play();
 }
 
-bool Main::trickIsEmpty() const {
-    for (std::int16_t c : playState.TableCard)
-        if (c != 0) return false;
-    return true;
-}
-
-void Main::scoreTrick() {
+void Main::scoreTrick(const dealrules::TrickOutcome& trick) {
     PlayState& ps = playState;
-    std::int16_t trickPoints = 0;
-    for (std::int16_t p : ps.TablePoints) trickPoints = static_cast<std::int16_t>(trickPoints + p);
-    ps.PointsLeftAll = static_cast<std::int16_t>(ps.PointsLeftAll - trickPoints);
-    ps.PointsLeft = static_cast<std::int16_t>(ps.PointsLeft - trickPoints);
-
-    // The highest trump wins; the ace's point never was among the takeable
-    // points, so it is given back to PointsLeft.
-    std::int32_t winner = 0;
-    std::int16_t best = 0;
-    for (std::int32_t s = 0; s < kSeats; ++s) {
-        const std::int16_t card = ps.TableCard[s];
-        if (card > best) {
-            best = card;
-            winner = s;
-        }
-        if (card == kAce) ++ps.PointsLeft;
-    }
-    std::int16_t vi = isVi(winner) ? trickPoints : 0;
-    std::int16_t de = isVi(winner) ? 0 : trickPoints;
-    // The trump two's point goes to the side that played it, whoever wins.
-    for (std::int32_t s = 0; s < kSeats; ++s) {
-        if (ps.TableCard[s] != kTwo) continue;
-        --ps.PointsLeftAll;
-        ++(isVi(s) ? vi : de);
-    }
-
-    ps.PointsTakenVi = static_cast<std::int16_t>(ps.PointsTakenVi + vi);
-    ps.PointsTakenDe = static_cast<std::int16_t>(ps.PointsTakenDe + de);
-    if (ps.RoundNo >= 0 && ps.RoundNo < PlayState::kTricks) {
-        ps.RoundPointsVi[ps.RoundNo] = vi;
-        ps.RoundPointsDe[ps.RoundNo] = de;
-    }
+    dealrules::CompleteTrick(ps, trick);
     LblScore->setText(QString::number(ps.PointsTakenVi) + QStringLiteral(" : ") + QString::number(ps.PointsTakenDe));
     LblScore->show();
-
-    ps.SeatToMove = winner;
-    ps.TrickLeader = winner;
-    ps.ClearTable();
-    ++ps.RoundNo;
     Log(QString(kTrickLogStars, QLatin1Char('*')));
-    ps.RecomputeHighestUnplayed();
 }
 
 // ---------------------------------------------------------------- for the hands

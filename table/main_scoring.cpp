@@ -6,6 +6,7 @@
 #include "table/main.h"
 
 #include "platform/textnum.h"
+#include "players/dealrules.h"
 #include "table/tableimage.h"
 #include "ui/settings.h"
 
@@ -19,8 +20,6 @@ namespace {
 // A total must exceed this to win the game.
 constexpr std::int32_t kGameLimit = 61;
 constexpr int kAftermathIntervalMs = 1000;
-
-bool isVi(std::int32_t seat) { return seat == 0 || seat == 2; }
 
 QString pointsText(std::int16_t vi, std::int16_t de) {
     return QString::number(vi) + QStringLiteral(" : ") + QString::number(de);
@@ -68,13 +67,11 @@ void Main::Aftermath() {
 }
 
 std::int16_t Main::CheckContract() {
-    const std::int16_t bid = gbHogstaBudet;
-    std::int16_t& taken = isVi(gbBjuditHogst) ? playState.PointsTakenVi : playState.PointsTakenDe;
-    if (taken < bid) {
-        taken = static_cast<std::int16_t>(-bid);
-        return static_cast<std::int16_t>(-bid);
-    }
-    return bid;
+    const dealrules::ContractOutcome c =
+        dealrules::CheckContract(gbHogstaBudet, gbBjuditHogst, playState.PointsTakenVi, playState.PointsTakenDe);
+    playState.PointsTakenVi = c.vi;
+    playState.PointsTakenDe = c.de;
+    return c.result;
 }
 
 void Main::ScoreDeal(std::int16_t result) {
@@ -91,7 +88,7 @@ void Main::ScoreDeal(std::int16_t result) {
     const bool deOver = gbDe > kGameLimit;
     if (viOver && deOver) {
         // Both passed the limit in this deal: the contract decides.
-        (isVi(gbBjuditHogst) ? ViWonGame : DeWonGame) = true;
+        (dealrules::IsVi(gbBjuditHogst) ? ViWonGame : DeWonGame) = true;
     } else {
         ViWonGame = viOver;
         DeWonGame = deOver;

@@ -18,7 +18,8 @@ TEST(TextNum, LeadingNumberOfText) {
         {"+3", 3},       {"2.5", 2.5},    {".5", 0.5},     {"-.25", -0.25}, {"5.", 5},
         {"5.x", 5},      {"1,5", 1},      {"3 4", 3},      {"abc", 0},      {"", 0},
         {"-", 0},        {"- 5", 0},      {".", 0},        {"x12", 0},      {" 0017", 17},
-        {"12.75 points", 12.75},
+        {"12.75 points", 12.75}, {"-0", 0},    {"123456789012345x", 123456789012345.0},
+        {"12345678901234567", 12345678901234567.0},  {"2147483648", 2147483648.0},
     };
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(leadingNumber(QString::fromLatin1(c.text)), c.value) << '"' << c.text << '"';
@@ -31,7 +32,8 @@ TEST(TextNum, RoundsHalvesToEven) {
     } cases[] = {
         {2.5, 2},   {3.5, 4},    {0.5, 0},     {1.5, 2},     {-0.5, 0},   {-2.5, -2},
         {-3.5, -4}, {2.4999, 2}, {2.5001, 3},  {-2.5001, -3}, {35.5, 36}, {71.0, 71},
-        {1e12, INT_MAX},        {-1e12, INT_MIN}, {NAN, 0},
+        {1e12, INT_MAX},        {-1e12, INT_MIN}, {NAN, 0},    {-7.0, -7},   {2147483647.0, INT_MAX},
+        {-2147483648.0, INT_MIN}, {-0.0, 0},
     };
     for (const auto& c : cases) EXPECT_EQ(roundHalfEven(c.value), c.rounded) << c.value;
     // The hand's layout divides in 32-bit floating point: 71 * 1 / 2.

@@ -94,7 +94,7 @@ TEST(BidBaseFile, SearchesLikeFieldByFieldReading) {
                     bool expected = false;
                     if (skipTo) {
                         rf.SkipToToken(w);
-                        expected = rf.PlayToken == w;
+                        expected = rf.PlayToken() == w;
                     } else {
                         while (!rf.atEnd() && !expected) expected = rf.readField() == w;
                     }

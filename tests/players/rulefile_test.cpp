@@ -6,6 +6,9 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
+#include <random>
+#include <thread>
+
 namespace {
 
 QString writeFile(const QString& name, const QByteArray& content) {
@@ -68,7 +71,7 @@ TEST(RuleFile, ReadsAtTheEndGiveEmptyFieldsWithoutHanging) {
     ASSERT_TRUE(empty.open(writeFile(QStringLiteral("e.txt"), "")));
     EXPECT_TRUE(empty.atEnd());
     empty.SkipToToken(QStringLiteral("END"));
-    EXPECT_EQ(empty.PlayToken, QString());
+    EXPECT_EQ(empty.PlayToken(), QString());
 }
 
 TEST(RuleFile, SkipToToken) {
@@ -77,18 +80,18 @@ TEST(RuleFile, SkipToToken) {
     ASSERT_TRUE(f.open(path));
     // The word as the very next field: exactly that field is read.
     f.SkipToToken(QStringLiteral("END"));
-    EXPECT_EQ(f.PlayToken, QStringLiteral("END"));
+    EXPECT_EQ(f.PlayToken(), QStringLiteral("END"));
     EXPECT_EQ(f.readField(), QStringLiteral("a"));
     // Stops on (and consumes) the next equal field.
     f.SkipToToken(QStringLiteral("END"));
     EXPECT_EQ(f.readField(), QStringLiteral("c"));
     // A quoted field counts like any other.
     f.SkipToToken(QStringLiteral("END"));
-    EXPECT_EQ(f.PlayToken, QStringLiteral("END"));
+    EXPECT_EQ(f.PlayToken(), QStringLiteral("END"));
     // Case-sensitive; a missing word reads to the end, last field kept.
     f.SkipToToken(QStringLiteral("end"));
     EXPECT_TRUE(f.atEnd());
-    EXPECT_EQ(f.PlayToken, QStringLiteral("d"));
+    EXPECT_EQ(f.PlayToken(), QStringLiteral("d"));
 }
 
 TEST(RuleFile, MissingFileDoesNotOpenAndIsReportedByName) {
@@ -102,6 +105,77 @@ TEST(RuleFile, MissingFileDoesNotOpenAndIsReportedByName) {
     EXPECT_TRUE(testenv::dialogs().calls[0].text.contains(path));
 
     EXPECT_FALSE(f.open(testenv::tempDir()));  // a folder is no file
+}
+
+// What a reader sees of a file under a sequence of operations: every field
+// read, the PlayToken after each token read or skip, and the end flags after
+// each step.
+QStringList trail(RuleFile& f, const std::vector<int>& ops) {
+    QStringList out;
+    for (int op : ops) {
+        switch (op) {
+        case 0: out << QStringLiteral("f:") + f.readField(); break;
+        case 1: f.skipRestOfLine(); out << QStringLiteral("skip"); break;
+        case 2: out << QStringLiteral("read:") + f.readToken(); break;
+        default:
+            f.SkipToToken(QStringLiteral("a"));
+            out << QStringLiteral("tok:") + f.PlayToken();
+            break;
+        }
+        out << QStringLiteral("%1%2").arg(f.atEnd()).arg(f.readPastEnd());
+    }
+    return out;
+}
+
+TEST(RuleFileCache, ReadsEveryFileExactlyAsWithoutIt) {
+    // Texts from the characters that matter to the field rules, walked by
+    // random reads, line skips and token skips.
+    const char alphabet[] = {'a', 'b', ',', ',', '"', ' ', '\t', '\n', '\r'};
+    std::mt19937 gen(20261219u);
+    auto pick = [&](int n) { return static_cast<int>(gen() % static_cast<unsigned>(n)); };
+    for (int round = 0; round < 400; ++round) {
+        QByteArray text;
+        const int length = pick(40);
+        for (int i = 0; i < length; ++i) text += alphabet[pick(sizeof alphabet)];
+        std::vector<int> ops(30);
+        for (int& op : ops) op = pick(6) < 3 ? 0 : pick(3) + 1;
+        const QString path = writeFile(QStringLiteral("cache%1.txt").arg(round), text);
+        SCOPED_TRACE(text.toStdString());
+
+        RuleFile plain;
+        ASSERT_TRUE(plain.open(path));
+        const QStringList expected = trail(plain, ops);
+
+        RuleFile::CacheScope scope;
+        for (int pass = 0; pass < 2; ++pass) {  // the first open splits, the second reuses
+            RuleFile cached;
+            ASSERT_TRUE(cached.open(path));
+            EXPECT_EQ(trail(cached, ops), expected);
+        }
+    }
+}
+
+TEST(RuleFileCache, KeepsAFileOnlyOnItsThreadWhileTheScopeLives) {
+    const QString path = writeFile(QStringLiteral("kept.txt"), "a,b");
+    auto fields = [&] {
+        RuleFile f;
+        EXPECT_TRUE(f.open(path));
+        return readAll(f);
+    };
+    {
+        RuleFile::CacheScope scope;
+        EXPECT_EQ(fields(), (QStringList{"a", "b"}));
+        writeFile(QStringLiteral("kept.txt"), "c");
+        EXPECT_EQ(fields(), (QStringList{"a", "b"}));
+        QStringList elsewhere;
+        std::thread([&] { elsewhere = fields(); }).join();
+        EXPECT_EQ(elsewhere, QStringList{"c"});
+        // A missing file is not kept: it is looked for again at every open.
+        RuleFile missing;
+        EXPECT_FALSE(missing.open(testenv::tempDir() + QStringLiteral("/gone.txt")));
+        EXPECT_FALSE(missing.openError().isEmpty());
+    }
+    EXPECT_EQ(fields(), QStringList{"c"});
 }
 
 }  // namespace

@@ -1,30 +1,24 @@
 #pragma once
-// Monte Carlo over random deals for one bid base key.
+// Monte Carlo over random deals for one bid base key, every deal played out
+// by the game's own play engine (tools/simdeal) with the play rules file
+// the runner was given, buying included.
 //
-// One trial: the seat (seat 0 here) holds one of the key's trump holdings,
-// drawn with the weight of the nine-card hands behind it, plus plain cards;
-// the other 43 cards are shuffled, 27 dealt to the other seats and 16 left
-// as the deck; the dealer is drawn from the four seats. Buying is done as
-// the game does it: the three seats after the dealer, in turn, lay away
-// their non-trumps, give up trumps beyond six (3, 4, 6, 7, 8, 9, Q, K first)
-// and buy back up to six cards from the top of the deck; the dealer takes
-// the rest and keeps at most six trumps. The contract holder leads the
-// first trick. Each trial plays four deals: one with the seat holding the
-// contract (EA, P(x) and EaUH position 0), and one for each other position
-// with that seat holding the contract, dealt at least four trumps (a seat
-// that bid in this suit). The bidding itself is not modelled: the other
-// hands are otherwise random. Play policy of every seat: lead or play its highest trump when
-// that beats every card in the trick so far; otherwise play its least
-// valuable trump: the 2 first (its point stays with its side), then the
-// plain trumps from the lowest up, then J, 10, A, and the fives last.
-// Points: the fives 5 each, A, 10, J 1 each to the trick winner's side,
-// the 2 one point to the side that played it; 14 in all.
+// One trial is four deals (trialdeal.h). The first has the seat holding
+// the contract, at a bid that cycles through 6..14 with the trial index
+// (the rules may read the bid): it gives EA and P(x) of every level, each
+// scored from the points the seat's side took in every trial, and EaUH
+// position 0 (scored at the bid 7). The other three have the seat at
+// position 1, 2 and 3 from the seat holding a contract of 7: EaUH of those
+// positions. The engine's percentage draws come from a random source seeded
+// from (seed, key index) and installed for the key, the deals from a Draw
+// seeded likewise, so a key's values depend only on the seed, its index,
+// the trial count and the rules.
 
 #include "keyset.h"
+#include "tools/simdeal/dealrunner.h"
 
 #include <array>
 #include <cstdint>
-#include <random>
 
 struct KeyStats {
     // EA per level 0..9 (bid 5..14): expected score of the seat's side minus
@@ -37,10 +31,20 @@ struct KeyStats {
     // the seat, 1 left, 2 partner, 3 right): expected net score of the
     // seat's side, the contract being the bid 7.
     std::array<double, 4> eauh{};
+    // Standard deviation of the net score at bid 8 over the trials (for the
+    // standard error of EA; not written to the files).
+    double sdAt8 = 0;
+    // Deals played and cards the engine chose.
+    long long deals = 0;
+    long long decisions = 0;
 };
 
 // The bid the EaUH values assume for the contract of the holder.
 inline constexpr int kEaUhContract = 7;
+// The bids the seat's own deals are played at, by trial index.
+inline constexpr int kLowestBid = 6;
+inline constexpr int kBidLevels = 9;  // 6..14
 
-// Runs trials for one key with its own generator seeded from (seed, index).
-KeyStats SimulateKey(const KeyEntry& key, std::uint32_t seed, std::uint32_t index, int trials);
+// Runs trials for one key on the calling thread with runner.
+KeyStats SimulateKey(const KeyEntry& key, std::uint32_t seed, std::uint32_t index, int trials,
+                     simdeal::DealRunner& runner);

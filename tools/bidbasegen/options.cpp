@@ -1,0 +1,81 @@
+#include "options.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+const QString kPlayRules = QStringLiteral("ZavroPlayRulesAI.TXT");
+
+bool positive(const QString& text, int& into) {
+    bool ok = false;
+    const int v = text.toInt(&ok);
+    if (!ok || v < 1) return false;
+    into = v;
+    return true;
+}
+
+bool holdsPlayRules(const QDir& dir) { return QFileInfo::exists(dir.filePath(kPlayRules)); }
+
+}  // namespace
+
+QString usage() {
+    return QStringLiteral(
+        "usage: bidbasegen [--out DIR] [--trials N] [--seed S] [--threads T]\n"
+        "                  [--data DIR] [--rules FILE] [--time K]\n"
+        "Writes ZavroBidBase.txt and ZavroBidBaseCoded.txt: every key of the bid\n"
+        "base key rule, each from N trials of random deals played out by the\n"
+        "game's play engine. The same seed, N and rules give the same files for\n"
+        "any thread count.\n"
+        "  --out DIR     folder the two files are written to (default .)\n"
+        "  --trials N    trials per key, four deals each (default %1)\n"
+        "  --seed S      seed of the run (default 1729)\n"
+        "  --threads T   worker threads (default one per core)\n"
+        "  --data DIR    folder of the play rules (default: data beside the\n"
+        "                binary, else the first data/ folder above it)\n"
+        "  --rules FILE  the play rules file (default DIR/ZavroPlayRulesAI.TXT)\n"
+        "  --time K      play K keys spread over the list, print the speed and\n"
+        "                the spread of the scores, write nothing\n")
+        .arg(kDefaultTrials);
+}
+
+QString parseOptions(const QStringList& args, Options& o) {
+    for (int i = 0; i < args.size(); ++i) {
+        const QString& a = args[i];
+        if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
+            o.help = true;
+            continue;
+        }
+        if (i + 1 >= args.size()) return QStringLiteral("%1: a value is missing").arg(a);
+        const QString& v = args[++i];
+        if (a == QLatin1String("--out")) {
+            o.outDir = v;
+        } else if (a == QLatin1String("--data")) {
+            o.dataDir = v;
+        } else if (a == QLatin1String("--rules")) {
+            o.rulesFile = v;
+        } else if (a == QLatin1String("--trials")) {
+            if (!positive(v, o.trials)) return QStringLiteral("--trials wants a whole number above 0, not \"%1\"").arg(v);
+        } else if (a == QLatin1String("--threads")) {
+            if (!positive(v, o.threads)) return QStringLiteral("--threads wants a whole number above 0, not \"%1\"").arg(v);
+        } else if (a == QLatin1String("--time")) {
+            if (!positive(v, o.timeKeys)) return QStringLiteral("--time wants a whole number above 0, not \"%1\"").arg(v);
+        } else if (a == QLatin1String("--seed")) {
+            bool ok = false;
+            o.seed = v.toUInt(&ok);
+            if (!ok) return QStringLiteral("--seed wants a whole number from 0, not \"%1\"").arg(v);
+        } else {
+            return QStringLiteral("unknown option \"%1\"").arg(a);
+        }
+    }
+    return QString();
+}
+
+QString findDataDir(const QString& binaryDir) {
+    QDir dir(binaryDir);
+    do {
+        const QDir data(dir.filePath(QStringLiteral("data")));
+        if (holdsPlayRules(data)) return data.absolutePath();
+    } while (dir.cdUp());
+    return QString();
+}

@@ -1,0 +1,28 @@
+#pragma once
+// Command line of bidbasegen.
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+struct Options {
+    QString outDir = QStringLiteral(".");
+    QString dataDir;     // where the play rules file is looked for
+    QString rulesFile;   // the play rules file; empty: dataDir/ZavroPlayRulesAI.TXT
+    int trials = 0;      // 0: kDefaultTrials
+    std::uint32_t seed = 1729;
+    int threads = 0;     // 0: one per core
+    int timeKeys = 0;    // above 0: time this many keys spread over the list, write nothing
+    bool help = false;
+};
+
+// A multiple of 9, so every bid of 6..14 is played equally often.
+inline constexpr int kDefaultTrials = 12600;
+
+QString usage();
+// Fills o from the arguments (without the program name); the problem, or
+// the empty text when they are sound.
+QString parseOptions(const QStringList& args, Options& o);
+// The data folder beside the binary, else the first data/ folder holding
+// the play rules going up from the binary's folder; empty when none.
+QString findDataDir(const QString& binaryDir);
