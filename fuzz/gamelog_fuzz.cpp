@@ -6,7 +6,7 @@
 #include "fuzz/targets.h"
 
 #include "gamelog/logreader.h"
-#include "tests/support/driver/tabledriver.h"
+#include "tools/driver/tabledriver.h"
 
 #include <QBuffer>
 

@@ -11,7 +11,7 @@
 // during its hold. Surplus trumps given up by two seats in one deal are rare,
 // so that deal is laid out: the cards are put into the hands as a logged
 // deal would be.
-#include "tests/support/driver/tabledriver.h"
+#include "tools/driver/tabledriver.h"
 
 #include "platform/random.h"
 #include "platform/textnum.h"

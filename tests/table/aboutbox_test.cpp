@@ -1,7 +1,7 @@
 // The About button of a real table: the about box is made on first use and
 // shown modally, loaded afresh each time; the game's timers wait while it
 // is open, and its reset puts the table's games-won labels to 0.
-#include "tests/support/driver/tabledriver.h"
+#include "tools/driver/tabledriver.h"
 #include "tests/support/testenv.h"
 
 #include "platform/vbtimer.h"

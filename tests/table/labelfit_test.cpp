@@ -3,7 +3,7 @@
 // line lies where no card ever does. Runs with the fonts the setup script
 // installs: a face with other widths than Arial fails here first.
 #include "tests/table/labelfit.h"
-#include "tests/support/driver/tabledriver.h"
+#include "tools/driver/tabledriver.h"
 #include "tests/support/testenv.h"
 
 #include "cards/packecontrol.h"

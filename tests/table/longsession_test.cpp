@@ -1,6 +1,6 @@
 // A long session on one table: nothing the table, its trace list, the
 // headless driver or the game log keep may grow with the number of deals.
-#include "tests/support/driver/tabledriver.h"
+#include "tools/driver/tabledriver.h"
 #include "tests/support/testenv.h"
 
 #include "platform/random.h"

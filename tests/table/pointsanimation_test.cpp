@@ -3,7 +3,7 @@
 // (its winning card and its point cards raised, the points counted up),
 // then the deal's points, then the cleared table, over and over until a
 // click starts the next deal.
-#include "tests/support/driver/tabledriver.h"
+#include "tools/driver/tabledriver.h"
 #include "tests/support/testenv.h"
 
 #include "players/cardwords.h"

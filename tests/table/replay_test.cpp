@@ -2,8 +2,8 @@
 // then replayed from its game log with the same hands, contract and trump; a
 // deal reloaded from its logged deck and dealt again the same; a bad log
 // that leaves the game as it was; the debug snapshot saved at the next deal.
-#include "tests/support/driver/dealcheck.h"
-#include "tests/support/driver/tabledriver.h"
+#include "tools/driver/dealcheck.h"
+#include "tools/driver/tabledriver.h"
 #include "tests/support/testenv.h"
 
 #include "gamelog/folderlist.h"

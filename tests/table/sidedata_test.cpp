@@ -2,8 +2,8 @@
 // the shipped rules with a version text and rule names of its own (the play
 // the same, so the deals stay sound), and no bid base of its own, which it
 // must then take from the table's data folder.
-#include "tests/support/driver/dealcheck.h"
-#include "tests/support/driver/tabledriver.h"
+#include "tools/driver/dealcheck.h"
+#include "tools/driver/tabledriver.h"
 #include "tests/support/testenv.h"
 
 #include "platform/random.h"

@@ -5,7 +5,7 @@
 // without a writer would otherwise wait forever in open(). Files above
 // 4 MB are refused the same way.
 #include "tests/players/playtestbed.h"
-#include "tests/support/driver/tabledriver.h"
+#include "tools/driver/tabledriver.h"
 #include "tests/support/testenv.h"
 
 #include "gamelog/debugsnapshot.h"

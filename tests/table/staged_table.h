@@ -4,7 +4,7 @@
 // up to nine with plain cards that are no trumps), and the deck holds the
 // cards the test puts on top, then the rest.
 
-#include "tests/support/driver/tabledriver.h"
+#include "tools/driver/tabledriver.h"
 #include "tests/support/testenv.h"
 
 #include <QLabel>

@@ -1,6 +1,6 @@
 // Dealing: the Timer2 schedule, the order of the packets, the raised cards,
 // the deck record and the packet trace lines.
-#include "tests/support/driver/tabledriver.h"
+#include "tools/driver/tabledriver.h"
 #include "tests/support/testenv.h"
 
 #include "table/tableimage.h"

@@ -1,6 +1,6 @@
 // The Timer1 Tag chains of a deal, from the bidding to the start of trick
 // play, and the records the deal writes on the way.
-#include "tests/support/driver/tabledriver.h"
+#include "tools/driver/tabledriver.h"
 #include "tests/support/testenv.h"
 
 #include "gamelog/records.h"

@@ -1,5 +1,5 @@
 // Start-up, the state machine's guard and the exit of the table window.
-#include "tests/support/driver/tabledriver.h"
+#include "tools/driver/tabledriver.h"
 #include "tests/support/testenv.h"
 
 #include "cards/packecontrol.h"

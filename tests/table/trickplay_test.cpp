@@ -2,7 +2,7 @@
 // up directly (chosen cards in the hands, trump, leader) and play runs tick by
 // tick. The computer seats play with a rules file that decides nothing, so
 // each plays the first trump of its hand in the order the test dealt it.
-#include "tests/support/driver/tabledriver.h"
+#include "tools/driver/tabledriver.h"
 #include "tests/support/testenv.h"
 
 #include "platform/random.h"

@@ -4,7 +4,7 @@
 // tells it all - a bid trace per seat, the highest-bid record and the trump
 // record - without a single message box. Four deals per seed, so that every
 // seat deals once.
-#include "tests/support/driver/tabledriver.h"
+#include "tools/driver/tabledriver.h"
 #include "tests/support/testenv.h"
 
 #include "platform/random.h"

@@ -5,8 +5,8 @@
 // sides, and the totals logged at each deal's start follow from the scores
 // before. The game ends above 61 and the winner's games won are counted in
 // the registry.
-#include "tests/support/driver/dealcheck.h"
-#include "tests/support/driver/tabledriver.h"
+#include "tools/driver/dealcheck.h"
+#include "tools/driver/tabledriver.h"
 #include "tests/support/testenv.h"
 
 #include "platform/random.h"

@@ -2,7 +2,7 @@
 
 #include "gamelog/records.h"
 #include "players/dealrules.h"
-#include "tests/support/driver/dealcheck.h"
+#include "tools/driver/dealcheck.h"
 
 namespace calibrate {
 

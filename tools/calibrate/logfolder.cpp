@@ -1,6 +1,6 @@
 #include "tools/calibrate/logfolder.h"
 
-#include "tests/support/driver/dealcheck.h"
+#include "tools/driver/dealcheck.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,8 +2,8 @@
 
 #include "platform/random.h"
 #include "platform/vbtimer.h"
-#include "tests/support/driver/dealcheck.h"
-#include "tests/support/driver/tabledriver.h"
+#include "tools/driver/dealcheck.h"
+#include "tools/driver/tabledriver.h"
 #include "tools/matchrunner/share.h"
 #include "tools/pimc/pimcplayer.h"
 #include "ui/settings.h"

@@ -1,4 +1,4 @@
-#include "tests/support/driver/dealcheck.h"
+#include "tools/driver/dealcheck.h"
 
 #include "players/bidbaseformat.h"
 #include "table/main.h"

@@ -1,6 +1,6 @@
-#include "tests/support/driver/tabledriver.h"
+#include "tools/driver/tabledriver.h"
 
-#include "tests/support/driver/sidedata.h"
+#include "tools/driver/sidedata.h"
 
 #include "platform/registry.h"
 #include "platform/vbtimer.h"

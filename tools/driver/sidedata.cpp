@@ -1,4 +1,4 @@
-#include "tests/support/driver/sidedata.h"
+#include "tools/driver/sidedata.h"
 
 #include "table/main.h"
 
