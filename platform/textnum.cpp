@@ -40,6 +40,18 @@ double leadingNumber(const QString& text) {
         while (i < text.size() && isDigit(text[i])) { ++i; fraction = true; }
         if (!fraction) i = dot;  // "5." reads as 5
         anyDigit = anyDigit || fraction;
+        if (fraction && i - digits - 1 <= 15) {
+            // Up to 15 digits in all: the digits as a whole number and the
+            // power of ten are exact, so their quotient is the correctly
+            // rounded value, the same the text conversion gives.
+            double m = 0;
+            for (qsizetype k = digits; k < i; ++k)
+                if (k != dot) m = m * 10 + (text[k].unicode() - u'0');
+            static constexpr double kPow10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
+                                                1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+            const double v = m / kPow10[i - dot - 1];
+            return text[start] == u'-' ? -v : v;
+        }
     }
     if (!anyDigit) return 0.0;
     bool ok = false;
