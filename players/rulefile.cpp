@@ -137,41 +137,51 @@ QString RuleFile::readField() {
     return field;
 }
 
+// The field readers work on the text's characters directly (a read through
+// the text's non-const index would check for a shared copy at every step).
 void RuleFile::skipBlanks() {
-    while (pos_ < text_.size() && isBlank(text_[pos_])) ++pos_;
+    const QChar* d = text_.constData();
+    const qsizetype n = text_.size();
+    while (pos_ < n && isBlank(d[pos_])) ++pos_;
 }
 
 QString RuleFile::readQuoted() {
+    const QChar* d = text_.constData();
+    const qsizetype n = text_.size();
     ++pos_;  // the opening quote
     const qsizetype start = pos_;
-    while (pos_ < text_.size() && text_[pos_] != u'"' && !isLineEnd(text_[pos_])) ++pos_;
-    QString field = text_.mid(start, pos_ - start);
-    if (pos_ < text_.size() && text_[pos_] == u'"') ++pos_;
+    while (pos_ < n && d[pos_] != u'"' && !isLineEnd(d[pos_])) ++pos_;
+    QString field(d + start, pos_ - start);
+    if (pos_ < n && d[pos_] == u'"') ++pos_;
     // Anything after the closing quote up to the delimiter is dropped.
-    while (pos_ < text_.size() && text_[pos_] != u',' && !isLineEnd(text_[pos_])) ++pos_;
+    while (pos_ < n && d[pos_] != u',' && !isLineEnd(d[pos_])) ++pos_;
     return field;
 }
 
 QString RuleFile::readPlain() {
+    const QChar* d = text_.constData();
+    const qsizetype n = text_.size();
     const qsizetype start = pos_;
-    while (pos_ < text_.size() && text_[pos_] != u',' && !isLineEnd(text_[pos_])) ++pos_;
+    while (pos_ < n && d[pos_] != u',' && !isLineEnd(d[pos_])) ++pos_;
     qsizetype end = pos_;
-    while (end > start && isBlank(text_[end - 1])) --end;
+    while (end > start && isBlank(d[end - 1])) --end;
     // A field that is a number meets words as its decimal text, so "07"
     // is the card word "7" and the same list entry as "7".
-    return platform::numberAsDecimalText(text_.mid(start, end - start));
+    return platform::numberAsDecimalText(QString(d + start, end - start));
 }
 
 void RuleFile::consumeDelimiter() {
+    const QChar* d = text_.constData();
+    const qsizetype n = text_.size();
     atLineStart_ = true;
-    if (pos_ >= text_.size()) return;
-    if (text_[pos_] == u',') {
+    if (pos_ >= n) return;
+    if (d[pos_] == u',') {
         ++pos_;
         atLineStart_ = false;
-    } else if (text_[pos_] == u'\r') {
+    } else if (d[pos_] == u'\r') {
         ++pos_;
-        if (pos_ < text_.size() && text_[pos_] == u'\n') ++pos_;
-    } else if (text_[pos_] == u'\n') {
+        if (pos_ < n && d[pos_] == u'\n') ++pos_;
+    } else if (d[pos_] == u'\n') {
         ++pos_;
     }
 }

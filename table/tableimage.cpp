@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QPixmapCache>
 
 TableImage::TableImage(QWidget* parent) : QLabel(parent) {
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -9,7 +10,16 @@ TableImage::TableImage(QWidget* parent) : QLabel(parent) {
 
 void TableImage::setPicture(const QString& name) {
     pictureName_ = name;
-    source_ = name.isEmpty() ? QPixmap() : QPixmap(QStringLiteral(":/assets/") + name);
+    source_ = QPixmap();
+    if (!name.isEmpty()) {
+        // The pictures are compiled in and never change: each is read once
+        // for all the tables of a process.
+        const QString path = QStringLiteral(":/assets/") + name;
+        if (!QPixmapCache::find(path, &source_)) {
+            source_ = QPixmap(path);
+            QPixmapCache::insert(path, source_);
+        }
+    }
     updatePixmap();
 }
 

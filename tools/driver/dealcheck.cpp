@@ -1,5 +1,6 @@
 #include "tools/driver/dealcheck.h"
 
+#include "platform/textnum.h"
 #include "players/bidbaseformat.h"
 #include "table/main.h"
 
@@ -30,6 +31,24 @@ const std::array<QString, kSeats> kBuyTags = {QStringLiteral("<SYD_KOPER>"), QSt
 const QString kTrickEnd(60, QLatin1Char('*'));
 
 bool isVi(int seat) { return seat == 0 || seat == 2; }
+
+// A logged number ("-3.25", "12"): the plain forms the game writes are read
+// by the quick exact reader, anything else by the toolkit's conversion.
+double loggedNumber(const QString& text, bool* ok) {
+    qsizetype i = (!text.isEmpty() && text[0] == u'-') ? 1 : 0;
+    qsizetype digits = 0;
+    bool dot = false;
+    for (; i < text.size(); ++i) {
+        if (text[i] >= u'0' && text[i] <= u'9') ++digits;
+        else if (text[i] == u'.' && !dot && digits > 0) dot = true;
+        else break;
+    }
+    if (i == text.size() && digits > 0 && digits <= 15 && !text.endsWith(u'.')) {
+        *ok = true;
+        return platform::leadingNumber(text);
+    }
+    return text.toDouble(ok);
+}
 
 int seatOf(const QString& code) {
     for (int s = 0; s < kSeats; ++s)
@@ -249,7 +268,7 @@ private:
             const int bid = m.captured(1).toInt();
             if (d_.bids[bidSeat_] < 0 || bidSeat_ != 0) d_.bids[bidSeat_] = bid;
             bool ok = false;
-            const double ea = m.captured(2).toDouble(&ok);
+            const double ea = loggedNumber(m.captured(2), &ok);
             d_.bidSummaries[bidSeat_] = DealLog::BidSummary{bid, ok ? std::optional<double>(ea) : std::nullopt};
         } else if (const auto h = human.match(l); h.hasMatch()) {
             d_.bids[bidSeat_] = h.captured(1) == QLatin1String("PASS") ? 0 : h.captured(1).toInt();
@@ -267,7 +286,7 @@ private:
         std::vector<double> values;
         for (const QString& v : parts[2].split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
             bool ok = false;
-            values.push_back(v.toDouble(&ok));
+            values.push_back(loggedNumber(v, &ok));
             if (!ok) {
                 problem(QStringLiteral("bid base trace line with a bad value: \"%1\"").arg(l));
                 return true;
