@@ -4,13 +4,17 @@
 
 namespace matchrunner {
 
-Progress::Progress(std::FILE* to, int total) : to_(to), total_(total), terminal_(isatty(fileno(to)) != 0) {}
+Progress::Progress(std::FILE* to, int total) : to_(to), total_(total), terminal_(isatty(fileno(to)) != 0) {
+    clock_.start();
+}
 
 void Progress::update(int done, const QString& text) {
-    const QString line = QStringLiteral("%1 of %2 games (%3 %): %4")
+    const double seconds = static_cast<double>(clock_.nsecsElapsed()) / 1e9;
+    const QString line = QStringLiteral("%1 of %2 games (%3 %), %4 games per second: %5")
                              .arg(done)
                              .arg(total_)
                              .arg(total_ > 0 ? 100 * done / total_ : 100)
+                             .arg(seconds > 0 ? done / seconds : 0.0, 0, 'f', 1)
                              .arg(text);
     if (terminal_) {
         interrupt();

@@ -1,7 +1,9 @@
 #pragma once
 // Progress of a long run: on a terminal one line rewritten in place after
-// every step, otherwise a line each time another tenth of the steps is done.
+// every step, otherwise a line each time another tenth of the steps is done;
+// each line gives the games done and the games per second so far.
 
+#include <QElapsedTimer>
 #include <QString>
 #include <cstdio>
 
@@ -25,6 +27,7 @@ private:
     bool terminal_;
     int tenthsShown_ = 0;
     int shownWidth_ = 0;  // of the rewritten line now on the terminal
+    QElapsedTimer clock_; // since the run began: games per second
 };
 
 }  // namespace matchrunner
