@@ -14,8 +14,13 @@ Kort* CardCollection::item(const QString& key) const {
 }
 
 int CardCollection::indexOf(const QString& key) const {
+    // A card's key is the decimal text of its Nr: the key is read as a
+    // number once, and only its own decimal text can name a card.
+    bool ok = false;
+    const int nr = key.toInt(&ok);
+    if (!ok || QString::number(nr) != key) return 0;
     for (size_t i = 0; i < cards_.size(); ++i)
-        if (cards_[i]->key() == key) return static_cast<int>(i) + 1;
+        if (cards_[i]->Nr == nr) return static_cast<int>(i) + 1;
     return 0;
 }
 

@@ -11,6 +11,7 @@
 #include "players/bidrules.h"
 
 #include <QColor>
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -51,10 +52,11 @@ QString suitLine(std::int32_t farg) {
 }
 
 // The suit with the largest EA value at a level (bid - 5), the first suit
-// on a tie; -1 when no value is above -200.
+// on a tie; -1 when no value is above -200 or the level is not in the table.
 int bestSuitAt(const BidTables& t, int level, float* value = nullptr) {
     float best = -200.0f;
     int suit = -1;
+    if (level < 0 || level >= static_cast<int>(t.EATable[0].size())) return suit;
     for (int s = 0; s < 4; ++s) {
         const float v = t.EATable[static_cast<std::size_t>(s)][static_cast<std::size_t>(level)];
         if (v > best) {
@@ -117,7 +119,8 @@ void KortHand::bjud(std::int16_t& max) {
             if (s == st.attSaka) {
                 bud_ = static_cast<std::int16_t>(max + 1);
                 h.Log(kRevision + num(bud_));
-                if (bud_ > 14) bud_ = 14;
+                // A bid is 6 to 14, whatever highest bid the dealer faces.
+                bud_ = std::clamp<std::int16_t>(bud_, 6, 14);
             } else {
                 bud_ = d.BidValue;
             }

@@ -192,6 +192,9 @@ void KortHand::paintCards(QPainter& p) {
 void KortHand::paintEvent(QPaintEvent*) {
     QPainter p(this);
     paintCards(p);
+    // The first picture is on the screen: the faces not drawn yet are
+    // rendered in the background, so no later paint waits for the theme.
+    platform::cdtPrepareLater(platform::kCardWidth, platform::kCardHeight, devicePixelRatioF());
 }
 
 // ---- mouse ----

@@ -1,8 +1,12 @@
 #pragma once
 // The game log sink: every line the game logs goes to the text file
-// "Zavrolog.txt" in the working folder, one text line per Log call, written
-// and flushed at once so that a crash or a debug snapshot finds every line
-// logged so far. Close ends the file; the next line starts it afresh, so the
+// "Zavrolog.txt" in the working folder, one text line per Log call, in
+// order. Lines are gathered and written with one write and one flush when
+// the game next pauses (the event loop gets control back, a zero-delay
+// timer), or when flush() or close() is called, so the file is whole at
+// every pause a person, a debug snapshot or a crash in a later step could
+// meet, without a write and a flush for each of the many lines of a play
+// decision. Close ends the file; the next line starts it afresh, so the
 // file always holds the latest deal whole (the table closes the log at the
 // start of every deal).
 //
@@ -13,15 +17,17 @@
 // A file that cannot be written is reported once in a message box naming it;
 // the game goes on and the lines still reach the observer.
 
+#include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <QTimer>
 #include <functional>
 
 class LogSink {
 public:
     static constexpr const char* kFileName = "Zavrolog.txt";
 
-    LogSink() = default;
+    LogSink();
     ~LogSink();
     LogSink(const LogSink&) = delete;
     LogSink& operator=(const LogSink&) = delete;
@@ -32,9 +38,13 @@ public:
 
     // Nothing to prepare: the file is opened by the first line.
     void init() {}
-    // One line; opens (and empties) the file when it is not open.
+    // One line; opens (and empties) the file when it is not open. The line
+    // reaches the file at the next pause or flush().
     void log(const QString& text);
-    // Ends the file; the next line starts a fresh one.
+    // Writes the lines gathered since the last flush, with one write.
+    void flush();
+    // Ends the file (after writing what is gathered); the next line starts a
+    // fresh one.
     void close();
     bool isOpen() const { return file_.isOpen(); }
 
@@ -46,5 +56,7 @@ private:
 
     QString path_;
     QFile file_;
+    QByteArray pending_;
+    QTimer pause_;         // fires when the event loop next gets control
     bool failed_ = false;  // the file could not be written; reported once
 };

@@ -4,10 +4,13 @@
 #include "platform/plaincards.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <QGuiApplication>
 #include <QHash>
 #include <QPaintDevice>
 #include <QPixmap>
+#include <QSet>
+#include <QTimer>
 
 namespace platform {
 
@@ -46,8 +49,17 @@ public:
 
     void reset() {
         cache_.clear();
+        scheduled_.clear();
         theme_.unload();
         tried_ = false;
+    }
+
+    // True the first time a size is asked for in the background.
+    bool schedule(QSize size, qreal dpr) {
+        const quint64 k = key(0, 0, size, dpr);
+        if (scheduled_.contains(k)) return false;
+        scheduled_.insert(k);
+        return true;
     }
 
     // index 0..51 a face, kBackIndex the back; look kCdtFace or kCdtInverted.
@@ -100,14 +112,28 @@ private:
     bool tried_ = false;
     bool watching_ = false;
     QHash<quint64, QPixmap> cache_;
+    QSet<quint64> scheduled_;
 };
+
+// Renders the faces of one size from index on, a few per pass of the event
+// loop; a reset of the cache in between (another theme) ends the chain.
+constexpr int kFacesPerPass = 4;
+void prepareFrom(int index, QSize size, qreal dpr, quint64 generation);
+quint64 generation = 0;
+
+void prepareFrom(int index, QSize size, qreal dpr, quint64 gen) {
+    if (gen != generation) return;
+    CardFaces& faces = CardFaces::instance();
+    const int end = std::min(index + kFacesPerPass, kBackIndex + 1);
+    for (int i = index; i < end; ++i) faces.pixmap(i, kCdtFace, size, dpr);
+    if (end > kBackIndex) return;
+    QTimer::singleShot(0, qApp, [end, size, dpr, gen] { prepareFrom(end, size, dpr, gen); });
+}
 
 qreal deviceRatio(const QPainter& p) {
     const QPaintDevice* device = p.device();
     return device ? device->devicePixelRatio() : 1.0;
 }
-
-qreal screenRatio() { return qGuiApp ? qGuiApp->devicePixelRatio() : 1.0; }
 
 // The cached picture for a card and mode; false for an unknown card or mode.
 // Every back design number shows the one back.
@@ -133,14 +159,16 @@ bool drawCard(QPainter& p, int x, int y, QSize size, int card, int mode) {
 
 }  // namespace
 
-void setCardThemePath(const QString& path) { CardFaces::instance().setPath(path); }
+void setCardThemePath(const QString& path) {
+    ++generation;
+    CardFaces::instance().setPath(path);
+}
 QString cardThemePath() { return CardFaces::instance().path; }
 QString defaultCardThemePath() { return defaultPath(); }
 
 bool cdtInit(int& width, int& height) {
     width = kCardWidth;
     height = kCardHeight;
-    cdtPrepare(kCardWidth, kCardHeight, screenRatio());
     return true;
 }
 
@@ -163,6 +191,14 @@ void cdtPrepare(int w, int h, qreal dpr) {
     CardFaces& faces = CardFaces::instance();
     for (int index = 0; index <= kBackIndex; ++index)
         faces.pixmap(index, kCdtFace, QSize(w, h), dpr);
+}
+
+void cdtPrepareLater(int w, int h, qreal dpr) {
+    if (w <= 0 || h <= 0 || dpr <= 0 || qApp == nullptr) return;
+    if (!CardFaces::instance().schedule(QSize(w, h), dpr)) return;
+    const QSize size(w, h);
+    const quint64 gen = generation;
+    QTimer::singleShot(0, qApp, [size, dpr, gen] { prepareFrom(0, size, dpr, gen); });
 }
 
 QPixmap cdtPixmap(int card, int mode, int w, int h, qreal dpr) {

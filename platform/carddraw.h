@@ -3,8 +3,10 @@
 // index n / 4 (A, 2 .. K) of suit n % 4 (clubs, diamonds, hearts, spades).
 // Faces come from an SVG card theme rendered once per size and kept as
 // pixmaps; when no theme can be read the layer draws plain faces of its own
-// (rank and suit symbol) so the game still runs. A draw only copies a cached
-// pixmap; cdtInit renders the natural size ahead, cdtPrepare any other.
+// (rank and suit symbol) so the game still runs. A face is rendered when it
+// is first drawn; cdtPrepareLater renders the rest of a size in the
+// background (a few faces per pass of the event loop) once the first picture
+// is on the screen, and cdtPrepare renders a size at once.
 //
 // The card's rounded corners are left transparent, so the surface shows
 // through them; the background colour argument is accepted and not used.
@@ -32,8 +34,8 @@ void setCardThemePath(const QString& path);
 QString cardThemePath();
 QString defaultCardThemePath();
 
-// Reports the natural card size; loads the theme and renders the natural
-// size on first use. Returns true.
+// Reports the natural card size. Renders nothing: the theme is read and a
+// face rendered when the first face is drawn. Returns true.
 bool cdtInit(int& width, int& height);
 // Draws card (or back design number for kCdtBack) at (x, y), natural size.
 // False (nothing drawn) for a card outside 0..51, an unknown mode or an
@@ -50,6 +52,12 @@ bool cardThemeLoaded();
 // Renders every face and the back at w x h (device pixel ratio dpr) ahead of
 // painting, so the first paint at that size only copies pixmaps.
 void cdtPrepare(int w, int h, qreal dpr = 1.0);
+// Renders the faces and the back at w x h not yet rendered, a few at a time
+// from zero-delay timers, so the window stays responsive and later draws at
+// that size only copy pixmaps. Once per size and ratio; later calls return
+// at once. Needs a running event loop (nothing happens without one).
+void cdtPrepareLater(int w, int h, qreal dpr = 1.0);
+
 // The cached picture cdtDrawExt would draw (logical size w x h); a null
 // pixmap for an unknown card or mode.
 QPixmap cdtPixmap(int card, int mode, int w = kCardWidth, int h = kCardHeight, qreal dpr = 1.0);

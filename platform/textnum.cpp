@@ -1,5 +1,7 @@
 #include "platform/textnum.h"
 
+#include <QLocale>
+
 #include <cmath>
 #include <limits>
 
@@ -52,6 +54,28 @@ int roundHalfEven(double value) {
 }
 
 int leadingInt(const QString& text) { return roundHalfEven(leadingNumber(text)); }
+
+QString numberAsDecimalText(const QString& text) {
+    qsizetype i = 0;
+    if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) ++i;
+    qsizetype digits = 0;
+    for (; i < text.size() && isDigit(text[i]); ++i) ++digits;
+    if (i < text.size() && text[i] == u'.')
+        for (++i; i < text.size() && isDigit(text[i]); ++i) ++digits;
+    if (digits == 0 || i != text.size()) return text;
+    // Most number fields are already plain whole numbers ("100", "6", "-2"):
+    // they are their own decimal text.
+    const qsizetype first = (text[0] == u'-') ? 1 : 0;
+    const bool plainWhole = text[0] != u'+' && !text.contains(u'.') &&
+                            text.size() - first <= 15 && (text.size() - first == 1 || text[first] != u'0') &&
+                            !(first == 1 && text == u"-0");
+    if (plainWhole) return text;
+    bool ok = false;
+    double v = text.toDouble(&ok);
+    if (!ok || !std::isfinite(v)) return text;
+    if (v == 0.0) v = 0.0;  // no "-0"
+    return QString::number(v, 'f', QLocale::FloatingPointShortest);
+}
 
 QString signPositionText(long long value) {
     const QString digits = QString::number(value);

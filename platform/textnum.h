@@ -21,6 +21,13 @@ int roundHalfEven(double value);
 // roundHalfEven(leadingNumber(text)).
 int leadingInt(const QString& text);
 
+// A text that is a number as a whole (an optional sign, digits and an
+// optional "." fraction, nothing before or after) as its decimal text:
+// "07" gives "7", "+3" gives "3", ".50" gives "0.5", "2." gives "2", "-0"
+// gives "0". The decimal text reads back as the same number. Any other text
+// comes back as it is.
+QString numberAsDecimalText(const QString& text);
+
 // A whole number as text with a sign position: one leading blank for 0 and
 // above, a minus sign for negative numbers (5 gives " 5", -5 gives "-5").
 QString signPositionText(long long value);

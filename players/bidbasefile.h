@@ -10,6 +10,9 @@
 //   whatever follows the closing quote up to the delimiter is dropped; a
 //   leading byte-order mark is skipped; the file is at its end once only
 //   blanks and line ends remain, and a read there gives the empty field.
+// One difference: a number field stays as written here (RuleFile gives its
+// decimal text). The bid base compares no number with a word: its keys,
+// section words and marker hold letters, and its numbers are read as values.
 // Searching for a field jumps ahead to the next place the word's bytes occur
 // and reads fields from the start of that line: every line end ends a
 // field (a quoted field too), so the lines passed over are read exactly as

@@ -46,8 +46,8 @@ private:
     bool takeAction(const QString& word);
     void skipOperands(const QString& word);
 
-    // Register helpers: nullopt (after a report) for a name other than d0..d9.
-    std::optional<int> registerIndex(const QString& token);
+    // The register a token names by its last character ("d12" is d2);
+    // nullopt (after a report) when that is no digit.
     std::optional<int> registerByLastChar(const QString& token);
     // A register's value or a number.
     std::optional<float> operand(const QString& token);
@@ -120,7 +120,7 @@ void BidRuleInterpreter::rule(bool& decided) {
         decided = true;
         return;
     }
-    // A bid not above the highest (or below 6): this rule is passed over.
+    // A bid not above the highest (or outside 6..14): this rule is passed over.
     BidRuleName.clear();
     file_.SkipToToken(kEnd);
 }
@@ -157,10 +157,10 @@ bool BidRuleInterpreter::condition(const QString& token) {
     return true;
 }
 
-// The forms that start with a register token. A form whose register is not
-// d0..d9 is read whole and passed over.
+// The forms that start with a register token. A form whose register token
+// does not end in a digit is read whole and passed over.
 bool BidRuleInterpreter::registerForm(const QString& regToken) {
-    const std::optional<int> n = registerIndex(regToken);
+    const std::optional<int> n = registerByLastChar(regToken);
     const QString op = next();
     auto reg = [&](float v) { if (n) d_[static_cast<std::size_t>(*n)] = v; };
     const float dn = n ? d_[static_cast<std::size_t>(*n)] : 0.0f;
@@ -177,7 +177,7 @@ bool BidRuleInterpreter::registerForm(const QString& regToken) {
     if (op == QLatin1String(":=")) {
         const QString x = next();
         if (isRegisterToken(x)) {
-            if (const auto i = registerIndex(x)) reg(d_[static_cast<std::size_t>(*i)]);
+            if (const auto i = registerByLastChar(x)) reg(d_[static_cast<std::size_t>(*i)]);
             return true;
         }
         if (x.startsWith(u'-')) {
@@ -293,10 +293,10 @@ bool BidRuleInterpreter::takeAction(const QString& word) {
         }
         const std::optional<float> v = operand(x);
         if (!v) return false;
-        // Above 14 is 14; below 6 is refused by the caller like a bid that
-        // is not above the highest.
+        // A value outside 6..14 is kept as it is (held to 16 bits) and
+        // refused by the caller like a bid that is not above the highest.
         result_.mode = QStringLiteral("BID");
-        result_.BidValue = static_cast<std::int16_t>(std::clamp(platform::roundHalfEven(*v), -1, 14));
+        result_.BidValue = static_cast<std::int16_t>(std::clamp(platform::roundHalfEven(*v), -32768, 32767));
         return true;
     }
     return false;
@@ -311,13 +311,6 @@ void BidRuleInterpreter::skipOperands(const QString& word) {
     }
 }
 
-std::optional<int> BidRuleInterpreter::registerIndex(const QString& token) {
-    if (token.size() == 2 && token[0] == u'd' && token[1].isDigit() && token[1].unicode() < 128)
-        return token[1].unicode() - u'0';
-    bad(QStringLiteral("register"), QStringLiteral("\"%1\" is no register (d0 to d9)").arg(token));
-    return std::nullopt;
-}
-
 std::optional<int> BidRuleInterpreter::registerByLastChar(const QString& token) {
     if (!token.isEmpty()) {
         const QChar c = token.back();
@@ -329,7 +322,7 @@ std::optional<int> BidRuleInterpreter::registerByLastChar(const QString& token) 
 
 std::optional<float> BidRuleInterpreter::operand(const QString& token) {
     if (isRegisterToken(token)) {
-        const std::optional<int> i = registerIndex(token);
+        const std::optional<int> i = registerByLastChar(token);
         if (!i) return std::nullopt;
         return d_[static_cast<std::size_t>(*i)];
     }
@@ -339,7 +332,7 @@ std::optional<float> BidRuleInterpreter::operand(const QString& token) {
 std::optional<std::int16_t> BidRuleInterpreter::levelOperand(const QString& token) {
     int level = 0;
     if (isRegisterToken(token)) {
-        const std::optional<int> i = registerIndex(token);
+        const std::optional<int> i = registerByLastChar(token);
         if (!i) return std::nullopt;
         const double v = std::floor(d_[static_cast<std::size_t>(*i)]);
         // A value no level can hold (not finite) is out of every table.

@@ -11,8 +11,9 @@
 //   STOP                       ends the reading
 //   any other field            skipped (a quoted sentence serves as a comment)
 //
-// Conditions (dN is a register d0..d9, set to 0 at the start of each rule;
-// x is a register or a number):
+// Conditions (dN is a register d0..d9, set to 0 at the start of each rule,
+// named by a field that starts with "d" and ends with the register's digit,
+// so "d12" is d2; x is a register or a number):
 //   dN = x, dN not x (or NOT), dN > x, dN < x       comparisons
 //   dN := x        x a register: dN := dx; "-k": dN := -dk (k the last
 //                  character); a non-zero number: dN := it; otherwise x is a
@@ -27,13 +28,16 @@
 // Actions (alternatives, the first taken decides): percentage, word, operands
 //   p, EA, x       mode "EA" with the threshold x
 //   p, RANDOM, a, b  mode "EA" with a threshold drawn from a up to b
-//   p, BID, x      mode "BID" with the bid x (x "PASS": mode "PASS")
+//   p, BID, x      mode "BID" with the bid x (x "PASS": mode "PASS"); a bid
+//                  outside 6..14, or not above the highest bid and not 14,
+//                  passes the rule over and later rules are tried
 // The actions end at "END" (or "IF").
 //
-// Bad content (a Set beyond the table, a register name other than d0..d9, a
-// bid level outside the bid base tables) is reported once per decision in a
-// message box naming the file and passed over. A missing or unreadable file
-// is reported once and the decision is that of an empty file ("PASS").
+// Bad content (a Set beyond the table, a register name that does not end in
+// a digit, a bid level outside the bid base tables) is reported once per
+// decision in a message box naming the file and passed over. A missing or
+// unreadable file is reported once and the decision is that of an empty file
+// ("PASS").
 
 #include "players/bidfacts.h"
 #include "players/bidtables.h"
@@ -45,7 +49,7 @@
 struct BidDecision {
     QString mode = QStringLiteral("PASS");   // "PASS", "EA" or "BID"
     float BidEAValue = 1.0f;                 // EA threshold of an "EA" verdict
-    std::int16_t BidValue = 0;               // bid of a "BID" verdict (at most 14)
+    std::int16_t BidValue = 0;               // bid of a "BID" verdict (6..14 when accepted)
     QString BidRuleFired;                    // "[name]" of the rule whose action was taken
 };
 

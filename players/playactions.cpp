@@ -105,7 +105,6 @@ bool PlayActions::play(const QString& what, ActionResult& res) {
     }
     if (what == QLatin1String("Nothing")) {
         res.card.clear();
-        res.nothing = true;
         c_.PlaySavedTrace = trace;
         return true;
     }

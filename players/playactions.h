@@ -23,8 +23,7 @@
 #include <array>
 
 struct ActionResult {
-    QString card;          // the card word named, or the empty text
-    bool nothing = false;  // "Play", "Nothing" ended the list
+    QString card;  // the card word named, or the empty text
 };
 
 class PlayActions {

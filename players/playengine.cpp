@@ -18,6 +18,14 @@ void PlayEngine::PlayForSeat(std::int32_t seat) {
     takeHandPicture(seat);
     raiseTrumpCounts(seat);
 
+    if (CardChooser) {
+        const std::int16_t chosen = CardChooser(*this, seat);
+        if (chosen != 0) {
+            PlayTrace = QStringLiteral("[CHOOSER]");
+            adapter_.PlayRangFromHand(chosen);
+            return;
+        }
+    }
     const QString card = PlayByRules(adapter_.GetPlayAIFilePath(seat));
     if (!card.isEmpty()) {
         adapter_.PlayRangFromHand(CardTextToRang(card));

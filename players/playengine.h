@@ -8,6 +8,9 @@
 // and reads the seat's play rules file (playrules.h); when no rule decides,
 // the decision takes the default, the first trump of the hand in hand order,
 // with the trace "[DEFAULT]".
+//
+// CardChooser is a seam for tools that put another player in a seat (the
+// match runner's reference player); the game never sets it.
 
 #include "players/engineadapter.h"
 
@@ -42,11 +45,20 @@ public:
     // a time; the table points it at its game log. Empty: nothing is logged.
     std::function<void(const QString&)> LogSink;
 
+    // An outside chooser of the card; empty in the game. Asked once the
+    // hand picture (MyHand) and the trump counts are taken: a rank it
+    // returns is played or suggested in place of the rules' choice, with the
+    // trace "[CHOOSER]", and no rules file is read; 0 leaves the decision to
+    // the rules. It should return a rank of MyHand: the adapter plays
+    // nothing for a rank the seat does not hold.
+    using Chooser = std::function<std::int16_t(const PlayEngine& engine, std::int32_t seat)>;
+    Chooser CardChooser;
+
     // One decision for seat (SeatToMove): takes a fresh picture of its
     // trumps, raises the trump counts it and the others are known to hold,
-    // asks the rules, and plays or suggests the chosen trump; without a
-    // deciding rule the first trump in hand order (nothing when it holds no
-    // trump).
+    // asks the chooser (when set) or else the rules, and plays or suggests
+    // the chosen trump; without a deciding rule the first trump in hand
+    // order (nothing when it holds no trump).
     void PlayForSeat(std::int32_t seat);
 
     // True when rank is among the first MyHandCount slots of MyHand.

@@ -178,12 +178,9 @@ bool PlayRules::conditionalRule(QString& result) {
             result = res.card;
             return true;
         }
-        if (res.nothing) {
-            // The branch plays nothing: the rule is done.
-            if (ctx_.token() != end) ctx_.file.SkipToToken(end);
-            return false;
-        }
-        // A card the seat does not hold leaves the reader inside the branch.
+        // A card the seat does not hold, or "Play", "Nothing", leaves the
+        // reader inside the branch: the rest of it is passed over and the
+        // next branch is tried.
         skipToBranchEnd();
     }
     return false;

@@ -19,6 +19,10 @@
 // A plain rule whose action is "Play", "Nothing" fires nothing and makes the
 // reader pass over the rule after it; the next rule that names a card puts
 // the first line of the trace saved by "Nothing" in front of its own trace.
+// In a branch of a RULE_CONDITIONAL, "Play", "Nothing" ends that branch's
+// actions and the reading goes on at the next branch (the fields left in
+// the branch are passed over, never read as the next branch's conditions);
+// the trace it saved is left for the plain rules after it.
 //
 // A missing or unreadable rules file: one message box naming the file, and
 // the reading is that of an empty file (no rule decides). A file that ends

@@ -1,6 +1,7 @@
 #include "players/rulefile.h"
 
 #include "platform/dialogs.h"
+#include "platform/textnum.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -77,7 +78,9 @@ QString RuleFile::readPlain() {
     while (pos_ < text_.size() && text_[pos_] != u',' && !isLineEnd(text_[pos_])) ++pos_;
     qsizetype end = pos_;
     while (end > start && isBlank(text_[end - 1])) --end;
-    return text_.mid(start, end - start);
+    // A field that is a number meets words as its decimal text, so "07"
+    // is the card word "7" and the same list entry as "7".
+    return platform::numberAsDecimalText(text_.mid(start, end - start));
 }
 
 void RuleFile::consumeDelimiter() {

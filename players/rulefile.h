@@ -13,6 +13,12 @@
 // left. A read at the end gives the empty text and sets readPastEnd(), so a
 // loop that reads until a word never hangs and never reads past the end.
 //
+// An unquoted field that is a number as a whole (platform::
+// numberAsDecimalText) is given as its decimal text: "07", "+7" and "7.0"
+// all read as "7", so every comparison of a field with a card word, a list
+// entry, a fact or list name or any other word sees the number, whatever
+// way the file wrote it. A quoted field is text and stays as written.
+//
 // Numbers in fields are read with platform::leadingNumber (the leading
 // number of the text, "." as the decimal point, 0 when the text does not
 // start with a number) and rounded with platform::roundHalfEven.

@@ -86,6 +86,8 @@ public:
     void AdvanceMe() override;
     void Run() override;
     void Log(const QString& text) override;
+    // The trace list keeps this many of the latest lines.
+    static constexpr int kTraceLines = 2000;
     void traceAdd(const QString& text) override;
     void clearSuggestion() override;
     void setBidLabel(int seat, const QString& text) override;

@@ -55,6 +55,7 @@ void Main::BtnLoadlog_Click() {
 
 void Main::ReplayFromLogfile() {
     if (LogFilePath.isEmpty()) return;
+    logSink_.flush();  // the chosen log may be the game's own
     const std::optional<gamelog::ReplayLog> log = gamelog::loadReplayLog(LogFilePath, gbFarg);
     if (!log) return;
 
@@ -126,6 +127,7 @@ void Main::showReplayMarkers() {
 
 void Main::ReloadFromLogfile() {
     if (LogFilePath.isEmpty()) return;
+    logSink_.flush();  // the chosen log may be the game's own
     const std::optional<gamelog::ReloadLog> log = gamelog::loadReloadLog(LogFilePath);
     if (!log) return;
 
@@ -160,6 +162,7 @@ void Main::BtnDebugMsg_Click() {
 
 void Main::SaveDebugSnapshot() {
     gbDEBUGCapture = false;
+    logSink_.flush();  // the copy holds every line logged so far
     const gamelog::DebugSnapshot::Saved saved =
         debugSnapshot_.save(gbInstallPath, QString::fromLatin1(LogSink::kFileName));
     if (!saved.image.isNull()) ImgDebug->setPixmap(QPixmap::fromImage(saved.image));

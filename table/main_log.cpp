@@ -11,6 +11,11 @@ void Main::Log(const QString& text) { logSink_.log(text); }
 // holds the latest deal whole.
 void Main::LogClose() { logSink_.close(); }
 
-void Main::traceAdd(const QString& text) { LBTrace->addItem(text); }
+// The trace list keeps the latest lines only: a long session must not grow
+// without end (it gains a few dozen lines a deal).
+void Main::traceAdd(const QString& text) {
+    LBTrace->addItem(text);
+    while (LBTrace->count() > kTraceLines) delete LBTrace->takeItem(0);
+}
 
 // The debug snapshot is saved in main_devtools.cpp.

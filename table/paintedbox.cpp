@@ -3,6 +3,7 @@
 #include "platform/dialogs.h"
 
 #include <QFile>
+#include <QHash>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -28,6 +29,15 @@ PaintedBox::PaintedBox(QWidget* parent) : QWidget(parent) {
 }
 
 QImage PaintedBox::LoadPicture(const QString& path, QSize size) {
+    // The game's own pictures are compiled in and never change: each is
+    // rendered once per size and shared by every table of the process.
+    static QHash<QString, QImage> rendered;
+    const bool compiledIn = path.startsWith(QLatin1String(":/"));
+    const QString key = path + u'@' + QString::number(size.width()) + u'x' + QString::number(size.height());
+    if (compiledIn) {
+        const auto it = rendered.constFind(key);
+        if (it != rendered.constEnd()) return *it;
+    }
     QImage out(size, QImage::Format_RGB32);
     out.fill(Qt::white);
     QString problem;
@@ -53,6 +63,8 @@ QImage PaintedBox::LoadPicture(const QString& path, QSize size) {
     if (!problem.isEmpty()) {
         platform::MsgBox(QStringLiteral("Picture ") + path + QStringLiteral(": ") + problem, platform::mb::Exclamation,
                          QStringLiteral("Zavro"));
+    } else if (compiledIn) {
+        rendered.insert(key, out);
     }
     return out;
 }

@@ -4,30 +4,13 @@
 
 namespace Settings {
 
-namespace {
-
-const QString kDefaultWebAddress = QStringLiteral("www.velmora.example.org/");
-const QString kDefaultMailAddress = QStringLiteral("support@velmora.example.org");
-
-QString g_webAddress = kDefaultWebAddress;
-QString g_mailAddress = kDefaultMailAddress;
-
-}  // namespace
-
 QString keyPath(const QString& location, const QString& section) {
     if (location == kLocal) return QStringLiteral("SOFTWARE\\") + kProductName + u'\\' + section + u'\\';
     return QStringLiteral("SOFTWARE\\Plomvik\\") + kProductName + u'\\' + section + u'\\';
 }
 
-QString webAddress() { return g_webAddress; }
-void setWebAddress(const QString& address) { g_webAddress = address; }
-QString mailAddress() { return g_mailAddress; }
-void setMailAddress(const QString& address) { g_mailAddress = address; }
-
-void resetAddresses() {
-    g_webAddress = kDefaultWebAddress;
-    g_mailAddress = kDefaultMailAddress;
-}
+QString webAddress() { return RegGetSetting(kLocal, kLinks, kWebAddress, kDefaultWebAddress); }
+QString mailAddress() { return RegGetSetting(kLocal, kLinks, kMailAddress, kDefaultMailAddress); }
 
 }  // namespace Settings
 

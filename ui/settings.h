@@ -32,15 +32,22 @@ inline const QString kProductName = QStringLiteral("Velmora");
 // The registry key path of a location and section ("SOFTWARE\...\Statistic\").
 QString keyPath(const QString& location, const QString& section);
 
+// The product's web address and the support mail address are per-machine
+// settings: location "local", section "Links", values "WebAddress" and
+// "MailAddress". They are read each time they are asked for, so the
+// caption, the ticker, the about box and its links show what is stored;
+// without a stored value they are the defaults below.
+inline const QString kLinks = QStringLiteral("Links");
+inline const QString kWebAddress = QStringLiteral("WebAddress");
+inline const QString kMailAddress = QStringLiteral("MailAddress");
+inline const QString kDefaultWebAddress = QStringLiteral("www.velmora.example.org/");
+inline const QString kDefaultMailAddress = QStringLiteral("support@velmora.example.org");
+
 // The product's web address, without a scheme ("www.velmora.example.org/"):
 // the web link's query is appended to it directly.
 QString webAddress();
-void setWebAddress(const QString& address);
 // The support mail address.
 QString mailAddress();
-void setMailAddress(const QString& address);
-// Both addresses back to their defaults.
-void resetAddresses();
 
 }  // namespace Settings
 

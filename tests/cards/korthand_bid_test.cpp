@@ -162,6 +162,11 @@ TEST_F(SeatBidTest, DecisionCases) {
         // BID 14 over 14: max + 1 is 15, lowered to 14.
         {"dealer 14 over 14", 2, 2, 14, {flat(1), flat(1), flat(3), flat(1)},
          "RULE,EXECUTES,100,BID,14,END", 14, 4, "Bid in valid range", ""},
+        // A dealer facing no bid at all (no caller today: the round hands the
+        // dealer the forced-bid signal 5) still bids 6 at least, its suit
+        // taken at bid 6.
+        {"dealer over no bid", 2, 2, 0, {flat(1), flat(1), flat(3), flat(1)},
+         "RULE,EXECUTES,100,BID,8,END", 6, 4, "Jag ar sist och reviderar mitt ursprungliga bud: 1", ""},
         {"non-dealer 14 over 14", 1, 0, 14, {flat(1), flat(2), flat(1), flat(1)},
          "RULE,EXECUTES,100,BID,14,END", 14, 2, "Bid in valid range", ""},
         {"EA 14 over 14", 1, 0, 14, {flat(1), flat(5), flat(1), flat(5)},
@@ -186,7 +191,7 @@ TEST_F(SeatBidTest, DecisionCases) {
         {"BID below 6", 1, 0, 0, {flat(1), flat(1), flat(1), flat(1)},
          "RULE,EXECUTES,100,BID,5,END", 0, -1, "BidMode - BID: 5", "Bid in valid range"},
         {"BID above 14", 1, 0, 10, {flat(1), flat(1), flat(1), flat(2)},
-         "RULE,EXECUTES,100,BID,99,END", 14, 8, "BidMode - BID: 14", ""},
+         "RULE,EXECUTES,100,BID,99,END", 0, -1, "BidMode - BID: 99", "Bid in valid range"},
         {"PASS", 1, 0, 0, {flat(9), flat(9), flat(9), flat(9)},
          "RULE,Name,never,EXECUTES,100,BID,pass,END", 0, -1, "Rule: [never]", ""},
     };

@@ -1,9 +1,11 @@
-// The log sink: one file line per logged line, the file started afresh
-// after each close, and a file that cannot be written reported once.
+// The log sink: one file line per logged line, written when the game
+// pauses (or on flush and close), the file started afresh after each close,
+// and a file that cannot be written reported once.
 #include "gamelog/logsink.h"
 
 #include "tests/support/testenv.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
@@ -15,7 +17,7 @@ QByteArray contents(const QString& path) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
 }
 
-TEST(LogSink, WritesEachLineAtOnceAndStartsAfreshAfterAClose) {
+TEST(LogSink, WritesTheLinesAtThePauseAndStartsAfreshAfterAClose) {
     const QString folder = testenv::tempDir() + QDir::separator();
     {
         QFile old(folder + QStringLiteral("Zavrolog.txt"));
@@ -31,15 +33,23 @@ TEST(LogSink, WritesEachLineAtOnceAndStartsAfreshAfterAClose) {
     sink.log(QStringLiteral("<VI>"));
     sink.log(QString());
     sink.log(QStringLiteral("Budet: 7 med EA: 0\r\nFarg: Hjärter\r\n"));
-    // Readable while the file is open: nothing waits in a buffer.
+    // The lines of one step wait for the pause: the file is emptied, not
+    // half written.
+    EXPECT_EQ(contents(sink.filePath()), QByteArray());
+    // The event loop gets control back: the file is whole while still open.
+    QCoreApplication::processEvents();
     EXPECT_EQ(contents(sink.filePath()), QByteArray("<VI>\n\nBudet: 7 med EA: 0\nFarg: Hj\xc3\xa4rter\n\n"));
 
     sink.close();
     EXPECT_FALSE(sink.isOpen());
     sink.close();  // twice is harmless
     sink.log(QStringLiteral("next deal"));
+    sink.flush();
     EXPECT_EQ(contents(sink.filePath()), QByteArray("next deal\n"));
-    EXPECT_EQ(seen.size(), 4);
+    sink.log(QStringLiteral("kept at close"));
+    sink.close();
+    EXPECT_EQ(contents(sink.filePath()), QByteArray("next deal\nkept at close\n"));
+    EXPECT_EQ(seen.size(), 5);
     EXPECT_EQ(seen[2], QStringLiteral("Budet: 7 med EA: 0\r\nFarg: Hjärter\r\n"));
 }
 

@@ -49,3 +49,24 @@ TEST(TextNum, StoredCountsReadBackAsNumbers) {
     EXPECT_EQ(leadingInt(" 2.5"), 2);
     EXPECT_EQ(leadingInt("3.5"), 4);
 }
+
+TEST(TextNum, ANumberTextBecomesItsDecimalText) {
+    const struct {
+        const char* text;
+        const char* decimal;
+    } cases[] = {
+        {"7", "7"},        {"07", "7"},       {"+7", "7"},        {"7.0", "7"},      {"7.", "7"},
+        {"010", "10"},     {"-3", "-3"},      {"-0", "0"},        {"0.50", "0.5"},   {".5", "0.5"},
+        {"-.25", "-0.25"}, {"1.5", "1.5"},    {"100", "100"},     {"000", "0"},
+        {"000100000000000000000000", "100000000000000000000"},
+        // Not a number as a whole: unchanged.
+        {"", ""},          {"x07", "x07"},    {"07x", "07x"},     {"7 8", "7 8"},    {" 7", " 7"},
+        {"-", "-"},        {".", "."},        {"+", "+"},         {"-d3", "-d3"},    {"1e2", "1e2"},
+        {"V", "V"},        {"1,5", "1,5"},
+    };
+    for (const auto& c : cases) {
+        const QString decimal = platform::numberAsDecimalText(QString::fromLatin1(c.text));
+        EXPECT_EQ(decimal, QString::fromLatin1(c.decimal)) << '"' << c.text << '"';
+        EXPECT_DOUBLE_EQ(leadingNumber(decimal), leadingNumber(QString::fromLatin1(c.text))) << c.text;
+    }
+}

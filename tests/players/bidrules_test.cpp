@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace {
 
@@ -323,23 +324,25 @@ TEST_F(BidRulesTest, BidMustBeAboveTheHighestOr14) {
     }
 }
 
-TEST_F(BidRulesTest, BidOutsideSixToFourteenNeverBecomesABid) {
+TEST_F(BidRulesTest, BidOutsideSixToFourteenIsPassedOverForLaterRules) {
     sit.highestBid = 0;
-    // Above 14 is 14.
-    BidDecision d = run("RULE,Name,a,EXECUTES,100,BID,20,END");
-    EXPECT_EQ(d.mode, QStringLiteral("BID"));
-    EXPECT_EQ(d.BidValue, 14);
-    // Below 6 (the forced-bid signal 5 too) is refused like a bid not above
-    // the highest: later rules are tried.
-    for (const char* low : {"5", "3", "-2", "0"}) {
-        SCOPED_TRACE(low);
-        d = run(QByteArray("RULE,Name,a,EXECUTES,100,BID,") + low + ",END\nRULE,Name,b,EXECUTES,100,BID,7,END");
+    // Above 14, and below 6 (the forced-bid signal 5 too), is refused like a
+    // bid not above the highest: later rules are tried.
+    for (const char* out : {"15", "20", "99", "5", "3", "-2", "0"}) {
+        SCOPED_TRACE(out);
+        const BidDecision d =
+            run(QByteArray("RULE,Name,a,EXECUTES,100,BID,") + out + ",END\nRULE,Name,b,EXECUTES,100,BID,7,END");
         EXPECT_EQ(d.BidValue, 7);
         EXPECT_EQ(d.BidRuleFired, QStringLiteral("[b]"));
     }
-    d = run("RULE,Name,a,EXECUTES,100,BID,5,END");
-    EXPECT_EQ(d.mode, QStringLiteral("BID"));
-    EXPECT_LT(d.BidValue, 6);  // left for the seat's own check to refuse
+    // With no later rule the value comes back as it is, for the seat's own
+    // check to refuse.
+    for (const auto& [out, value] : {std::pair{"20", 20}, std::pair{"5", 5}, std::pair{"99999", 32767}}) {
+        SCOPED_TRACE(out);
+        const BidDecision d = run(QByteArray("RULE,Name,a,EXECUTES,100,BID,") + out + ",END");
+        EXPECT_EQ(d.mode, QStringLiteral("BID"));
+        EXPECT_EQ(d.BidValue, value);
+    }
 }
 
 TEST_F(BidRulesTest, ColonMinusWithAnotherOperatorIsReported) {
@@ -361,7 +364,36 @@ TEST_F(BidRulesTest, SetBeyondTheTableIsReportedOnceAndPassedOver) {
     EXPECT_TRUE(testenv::dialogs().calls[0].text.contains(QStringLiteral("S14")));
 }
 
-TEST_F(BidRulesTest, RegisterNamesOtherThanD0ToD9AreReportedOnceAndPassedOver) {
+TEST_F(BidRulesTest, ANumberFieldMeetsFactNamesAsItsDecimalText) {
+    // "00" is the fact name "0", which ":=" looks up for a zero value.
+    const BidDecision d = run("Set,00,4\nRULE,d1,:=,0,d1,=,4,EXECUTES,100,EA,7,END\n");
+    EXPECT_EQ(d.mode, QStringLiteral("EA"));
+    EXPECT_EQ(boxes(), 0u);
+}
+
+TEST_F(BidRulesTest, ARegisterIsNamedByTheLastDigitOfItsToken) {
+    const char* cases[] = {
+        "d12,:=,5,d2,=,5",
+        "d77,:=,4,d7,=,4,d17,=,4",
+        "d3,:=,2,d1,:=,d13,d1,=,2,d21,>,1,d21,<,3",
+        "d1,:=,2,d20,:-,d11,+,1,d0,=,3",
+        "d1,:=,7,d2,:=,-d21,d2,=,-7",
+    };
+    for (const char* c : cases) {
+        SCOPED_TRACE(c);
+        EXPECT_TRUE(holds(c));
+    }
+    sit.highestBid = 7;
+    const BidDecision bid = run("RULE,d9,:=,9,EXECUTES,100,BID,d19,END");
+    EXPECT_EQ(bid.mode, QStringLiteral("BID"));
+    EXPECT_EQ(bid.BidValue, 9);
+    const BidDecision ea = run("RULE,d4,:=,2.5,EXECUTES,100,EA,d14,END");
+    EXPECT_EQ(ea.mode, QStringLiteral("EA"));
+    EXPECT_FLOAT_EQ(ea.BidEAValue, 2.5f);
+    EXPECT_EQ(boxes(), 0u);
+}
+
+TEST_F(BidRulesTest, RegisterNamesWithoutADigitAtTheEndAreReportedOnceAndPassedOver) {
     struct Case {
         const char* file;
         const char* mode;
@@ -370,13 +402,13 @@ TEST_F(BidRulesTest, RegisterNamesOtherThanD0ToD9AreReportedOnceAndPassedOver) {
     const Case cases[] = {
         // The form is read whole and has no effect.
         {"RULE,dx,:=,5,d1,=,0,EXECUTES,100,EA,2,END", "EA", 2.0f},
-        {"RULE,d10,:=,5,d1,=,0,d0,=,0,EXECUTES,100,EA,2,END", "EA", 2.0f},
+        {"RULE,d1o,:=,5,d1,=,0,d0,=,0,EXECUTES,100,EA,2,END", "EA", 2.0f},
         {"RULE,d,=,5,d1,:=,dq,d1,=,0,EXECUTES,100,EA,2,END", "EA", 2.0f},
         {"RULE,d1,:-,dz,+,1,d1,=,0,d2,:=,-x,d2,=,0,EXECUTES,100,EA,2,END", "EA", 2.0f},
         {"RULE,d1,EABestColor,dd,d1,=,0,EXECUTES,100,EA,2,END", "EA", 2.0f},
         // An action on a bad register is not taken: the next alternative is.
         {"RULE,EXECUTES,100,EA,dk,100,EA,3,END", "EA", 3.0f},
-        {"RULE,EXECUTES,100,BID,d77,END", "PASS", 1.0f},
+        {"RULE,EXECUTES,100,BID,d7x,END", "PASS", 1.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);

@@ -113,3 +113,47 @@ TEST_F(PlayEngineTest, MyHandRanksHoldsTheFirstMyHandCountSlots) {
     engine.MyHandCount = 1;
     EXPECT_FALSE(engine.RangInMyHand(4));
 }
+
+TEST_F(PlayEngineTest, ChooserReplacesTheRulesChoiceAndZeroLeavesItToThem) {
+    // Hand order 6, A: the rules (none here) fall back to the 6.
+    computer.add(kClubs, 13);
+    computer.add(kHearts, 6);
+    computer.add(kHearts, 14);
+    human.add(kHearts, 9);
+    human.add(kHearts, 12);
+    struct Case {
+        std::int32_t seat;
+        std::int16_t chosen;
+        const char* trace;
+        std::vector<int> played;     // positions the computer played
+        std::int16_t suggestedIdx;   // the human's suggestion
+    };
+    const Case cases[] = {
+        {1, 14, "[CHOOSER]", {3}, 0},
+        {1, 0, "[DEFAULT]", {2}, 0},
+        {0, 12, "[CHOOSER]", {}, 2},
+        {0, 0, "[DEFAULT]", {}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("seat " + std::to_string(c.seat) + " chooses " + std::to_string(c.chosen));
+        computer.played.clear();
+        adapter.SuggestedCardIdx = 0;
+        std::int16_t seenCount = -1;
+        float seenMine = -1;
+        engine.CardChooser = [&](const PlayEngine& e, std::int32_t seat) {
+            EXPECT_EQ(seat, c.seat);
+            seenCount = e.MyHandCount;
+            seenMine = e.adapter().playState().TrumpsMine[static_cast<std::size_t>(seat)];
+            return c.chosen;
+        };
+        ps.TrumpsMine = {0, 0, 0, 0};
+        ps.SeatToMove = c.seat;
+        engine.PlayForSeat(c.seat);
+        // The chooser sees the hand picture and the raised trump count.
+        EXPECT_EQ(seenCount, 2);
+        EXPECT_EQ(seenMine, 2.0f);
+        EXPECT_EQ(engine.PlayTrace, c.trace);
+        EXPECT_EQ(computer.played, c.played);
+        EXPECT_EQ(adapter.SuggestedCardIdx, c.suggestedIdx);
+    }
+}

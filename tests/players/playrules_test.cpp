@@ -128,6 +128,21 @@ TEST(PlayRules, ListsBeyondTheThirtyFirstAreReportedOnceAndDropped) {
     EXPECT_EQ(t.boxes().size(), 1u);
 }
 
+TEST(PlayRules, ANumberFieldMeetsWordsAsItsDecimalText) {
+    Testbed t;
+    t.give(1, {10, 7});
+    // "07" is the card word 7 for an assignment, a comparison, an "or" list
+    // and a claim; "010" is the list entry 10; "00" names the fact "0".
+    EXPECT_EQ(t.decide(1, "Interpretation,L,010,!\n"
+                          "Set,00,4\n"
+                          "RULE,x1,:=,07,x1,=,7.0,x1,or,8,+7,!,07,d1,:=,0,d1,=,4,x2,in,L,"
+                          "EXECUTES,100,Play,x2,END\n"),
+              "10");
+    EXPECT_EQ(t.var(1), "7");
+    EXPECT_EQ(t.engine.PlayTrace, "*Play x2 10");
+    EXPECT_TRUE(t.boxes().empty());
+}
+
 TEST(PlayRules, PlayNothingPassesOverTheNextRule) {
     Testbed t;
     t.give(1, {K, Q});
@@ -178,12 +193,38 @@ TEST(PlayRules, BranchRuleWithoutIfIsReportedAndReadOn) {
     EXPECT_EQ(t.boxes(), std::vector<QString>{"ERROR - expected IF in rule [NoIf]\n"});
 }
 
-TEST(PlayRules, BranchPlayingNothingEndsItsRule) {
-    Testbed t;
-    t.give(1, {K, Q});
-    EXPECT_EQ(t.decide(1, "RULE_CONDITIONAL,EXECUTES,IF,THEN,100,Play,Nothing,IF,THEN,100,Play,K,END\n"
-                          "RULE,EXECUTES,100,Play,Q,END\n"),
-              "Q");
+TEST(PlayRules, BranchPlayingNothingGoesOnAtTheNextBranch) {
+    struct Case {
+        const char* name;
+        const char* text;
+        const char* card;
+        const char* trace;
+    };
+    const Case cases[] = {
+        {"next branch decides",
+         "RULE_CONDITIONAL,Name,C,EXECUTES,IF,THEN,100,Play,Nothing,IF,THEN,100,Play,K,END\n"
+         "RULE,Name,P,EXECUTES,100,Play,Q,END\n",
+         "K", "[C]\n*Play K"},
+        // The actions left after "Nothing" are passed over with the branch.
+        {"rest of the branch passed over",
+         "RULE_CONDITIONAL,Name,C,EXECUTES,IF,THEN,100,Play,Nothing,100,Play,x1,IF,THEN,100,Play,K,END\n"
+         "RULE,Name,P,EXECUTES,100,Play,Q,END\n",
+         "K", "[C]\n*Play K"},
+        // In the last branch the rule ends at its own end word; the next
+        // rule decides and takes the first line of the saved trace.
+        {"last branch",
+         "RULE_CONDITIONAL,Name,C,EXECUTES,IF,A,THEN,100,Play,A,IF,THEN,100,Play,Nothing,END\n"
+         "RULE,Name,P,EXECUTES,100,Play,Q,END\n",
+         "Q", "[C][P]\n*Play Q"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Testbed t;
+        t.give(1, {K, Q});
+        EXPECT_EQ(t.decide(1, c.text), c.card);
+        EXPECT_EQ(t.engine.PlayTrace, c.trace);
+        EXPECT_TRUE(t.boxes().empty());
+    }
 }
 
 TEST(PlayRules, AMissingOrUnreadableFileIsReportedOnceAndActsAsEmpty) {

@@ -41,6 +41,9 @@ TEST(RuleFile, SplitsFields) {
         {"lone carriage returns", "a\rb\r", {"a", "b"}},
         {"byte order mark", "\xEF\xBB\xBFVersion,1", {"Version", "1"}},
         {"truncated quoted field", "a,\"unfinished", {"a", "unfinished"}},
+        // A number meets words as its decimal text; a quoted field is text.
+        {"numbers as decimal text", " 07 ,+7,7.0,010,0.50\n-0,\"07\",x07,1e2",
+         {"7", "7", "7", "10", "0.5", "0", "07", "x07", "1e2"}},
     };
     for (const FieldCase& c : cases) {
         SCOPED_TRACE(c.name);

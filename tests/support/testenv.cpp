@@ -2,7 +2,6 @@
 
 #include "platform/random.h"
 #include "platform/registry.h"
-#include "ui/settings.h"
 #include "platform/vbtimer.h"
 
 #include <QDir>
@@ -42,7 +41,6 @@ class PerTestReset : public ::testing::EmptyTestEventListener {
         // Nothing a test writes may reach the user's real settings.
         platform::Registry::setLocations(tempDir() + QStringLiteral("/registry-user.ini"),
                                          tempDir() + QStringLiteral("/registry-machine.ini"));
-        Settings::resetAddresses();
     }
     void OnTestEnd(const ::testing::TestInfo&) override { g_tmp.reset(); }
 };

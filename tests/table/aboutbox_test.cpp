@@ -67,7 +67,7 @@ TEST_F(TableAbout, TheAboutButtonShowsTheBoxModallyWhileTheGameWaits) {
     EXPECT_GT(cardsDealt(), dealtAtOpen);
 
     // The same box again, loaded afresh.
-    Settings::setWebAddress(QStringLiteral("cards.example.net/"));
+    RegSaveSetting(Settings::kLocal, Settings::kLinks, Settings::kWebAddress, QStringLiteral("cards.example.net/"));
     QString url;
     AboutBox::setModalRunner([&](AboutBox& box) {
         url = box.LblURL->text();
@@ -110,4 +110,46 @@ TEST_F(TableAbout, TheWebLinkReadsTheReferralFileOfTheWorkingFolder) {
     platform::setShell(nullptr);
     ASSERT_EQ(shell.opened.size(), 1u);
     EXPECT_EQ(shell.opened[0].toString(), "https://www.velmora.example.org/?p=230&u=77&t=5");
+}
+
+// The two addresses stored per machine before the game starts: the caption,
+// the ticker, the about box and its links all use them.
+TEST(TableAddresses, CaptionTickerAboutBoxAndLinksUseTheStoredAddresses) {
+    // The names the README gives.
+    ASSERT_TRUE(RegSaveSetting("local", "Links", "WebAddress", QStringLiteral("cards.example.net/")));
+    ASSERT_TRUE(RegSaveSetting("local", "Links", "MailAddress", QStringLiteral("help@example.net")));
+    driver::TableDriver::Options options;
+    options.dataDir = testenv::dataDir();
+    options.isolateRegistry = false;  // the test's own settings files, written above
+    driver::TableDriver d(options);
+    Main& t = d.table();
+
+    EXPECT_EQ(t.windowTitle(), QStringLiteral("Velmora 2.5 --- cards.example.net/"));
+    t.adTicker().StartAdTicker();
+    EXPECT_TRUE(t.adTicker().TickerText.endsWith(
+        QStringLiteral("Like this game? Check cards.example.net/ for updates and news.")));
+    t.adTicker().StopAdTicker();
+
+    platform::RecordingShell shell;
+    platform::setShell(&shell);
+    QString url, mail, info;
+    AboutBox::setModalRunner([&](AboutBox& box) {
+        url = box.LblURL->text();
+        mail = box.LblMailto->text();
+        info = box.LblMoreInfo->text();
+        box.LblURL_Click();
+        box.LblMailto_Click();
+        box.cmdOK_Click();
+    });
+    t.ImgAboutUp_MouseDown();
+    t.ImgAboutUp_MouseUp();
+    AboutBox::setModalRunner({});
+    platform::setShell(nullptr);
+
+    EXPECT_EQ(url, QStringLiteral("cards.example.net/"));
+    EXPECT_EQ(mail, QStringLiteral("mailto: help@example.net"));
+    EXPECT_TRUE(info.contains(QStringLiteral("help@example.net")));
+    ASSERT_EQ(shell.opened.size(), 2u);
+    EXPECT_EQ(shell.opened[0].host(), QStringLiteral("cards.example.net"));
+    EXPECT_EQ(shell.opened[1].path(), QStringLiteral("help@example.net"));
 }

@@ -80,8 +80,8 @@ TEST_F(AboutBoxTest, EachShowingLoadsTheContentsAfresh) {
         b.cmdOK_Click();
     });
     box.showModal();
-    Settings::setWebAddress("cards.example.net/");
-    Settings::setMailAddress("help@example.net");
+    RegSaveSetting(Settings::kLocal, Settings::kLinks, Settings::kWebAddress, "cards.example.net/");
+    RegSaveSetting(Settings::kLocal, Settings::kLinks, Settings::kMailAddress, "help@example.net");
     box.showModal();
     EXPECT_EQ(urls, (std::vector<QString>{"www.velmora.example.org/", "cards.example.net/"}));
     EXPECT_EQ(box.LblMailto->text(), "mailto: help@example.net");

@@ -106,7 +106,7 @@ TEST_F(AdTickerTest, StopClearsEverythingAtAnyPoint) {
 }
 
 TEST_F(AdTickerTest, DefaultMessageIsTheTickerTextAroundTheWebAddress) {
-    Settings::setWebAddress(QStringLiteral("cards.example.net/"));
+    RegSaveSetting(Settings::kLocal, Settings::kLinks, Settings::kWebAddress, QStringLiteral("cards.example.net/"));
     ad.StartAdTicker();
     EXPECT_EQ(ad.TickerText, QString(60, u' ') + Texts::TickerMessageText());
     EXPECT_TRUE(ad.TickerText.contains("cards.example.net/"));

@@ -110,14 +110,18 @@ TEST_F(SettingsTest, AFailedWriteIsSilentAndTheDefaultStays) {
     EXPECT_TRUE(testenv::dialogs().calls.empty());  // no message, ever
 }
 
-TEST(Addresses, AreSettingsWithOurDefaults) {
-    Settings::resetAddresses();
+TEST(Addresses, AreReadFromTheMachineSettingsWithOurDefaults) {
     EXPECT_EQ(Settings::webAddress(), "www.velmora.example.org/");
     EXPECT_EQ(Settings::mailAddress(), "support@velmora.example.org");
-    Settings::setWebAddress("cards.example.net/");
-    Settings::setMailAddress("help@example.net");
+    // Stored per machine, in the section "Links" under the product's key.
+    const QString links = QStringLiteral("SOFTWARE\\Velmora\\Links\\");
+    ASSERT_TRUE(Registry::writeText(Hive::LocalMachine, links, "WebAddress", "cards.example.net/"));
+    ASSERT_TRUE(Registry::writeText(Hive::LocalMachine, links, "MailAddress", "help@example.net"));
     EXPECT_EQ(Settings::webAddress(), "cards.example.net/");
     EXPECT_EQ(Settings::mailAddress(), "help@example.net");
-    Settings::resetAddresses();
-    EXPECT_EQ(Settings::webAddress(), "www.velmora.example.org/");
+    // A per-user value of the same name is not the setting.
+    RegSaveSetting("user", "Links", "WebAddress", "user.example.net/");
+    EXPECT_EQ(Settings::webAddress(), "cards.example.net/");
+    EXPECT_TRUE(RegSaveSetting("local", "Links", "WebAddress", "other.example.net/"));
+    EXPECT_EQ(Settings::webAddress(), "other.example.net/");
 }

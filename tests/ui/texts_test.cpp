@@ -8,10 +8,7 @@ namespace {
 
 const QChar kCR(13);
 
-class TextsTest : public ::testing::Test {
-protected:
-    void TearDown() override { Settings::resetAddresses(); }
-};
+class TextsTest : public ::testing::Test {};
 
 }  // namespace
 
@@ -36,12 +33,12 @@ TEST_F(TextsTest, FixedTextsAreExact) {
 TEST_F(TextsTest, TickerMessageIsBuiltAroundTheWebAddress) {
     EXPECT_EQ(Texts::TickerMessageText(),
               "Like this game? Check www.velmora.example.org/ for updates and news.");
-    Settings::setWebAddress("cards.example.net/");
+    RegSaveSetting(Settings::kLocal, Settings::kLinks, Settings::kWebAddress, "cards.example.net/");
     EXPECT_EQ(Texts::TickerMessageText(), "Like this game? Check cards.example.net/ for updates and news.");
 }
 
 TEST_F(TextsTest, MoreInfoIsThreeLinesAroundTheMailAddress) {
-    Settings::setMailAddress("help@example.net");
+    RegSaveSetting(Settings::kLocal, Settings::kLinks, Settings::kMailAddress, "help@example.net");
     const QString text = Texts::MoreInfoText();
     EXPECT_EQ(text, QStringLiteral("Contact:") + kCR + "help@example.net" + kCR + "for support");
     EXPECT_EQ(text.split(kCR).size(), 3);

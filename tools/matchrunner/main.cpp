@@ -3,6 +3,8 @@
 // prints the figures of the run.
 //
 //   matchrunner [--games N] [--seed S] [--logs DIR] [--data DIR] ...
+//               [--vi-data DIR] [--de-data DIR] [--vi-player rules|pimc]
+//               [--de-player rules|pimc] [--swap] ...
 //
 // Runs without a display (the offscreen platform unless QT_QPA_PLATFORM is
 // set). A message box fails the run at once: its text is printed and the
@@ -59,6 +61,14 @@ int main(int argc, char** argv) {
         return 1;
     }
     options.data = QDir(options.data).absolutePath();
+    for (matchrunner::SideSetup& side : options.sides) {
+        if (side.data.isEmpty()) continue;
+        if (!QFileInfo(side.data).isDir()) {
+            printLine(stderr, QStringLiteral("matchrunner: no data folder %1").arg(side.data));
+            return 1;
+        }
+        side.data = QDir(side.data).absolutePath();
+    }
     if (!options.logs.isEmpty()) options.logs = QDir(options.logs).absolutePath();
 
     QApplication app(argc, argv);

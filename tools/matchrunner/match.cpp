@@ -4,6 +4,8 @@
 #include "platform/vbtimer.h"
 #include "tests/support/driver/dealcheck.h"
 #include "tests/support/driver/tabledriver.h"
+#include "tools/matchrunner/share.h"
+#include "tools/pimc/pimcplayer.h"
 #include "ui/settings.h"
 
 #include <QDir>
@@ -19,20 +21,42 @@ namespace {
 // Virtual time one deal may take: a deal takes about a minute.
 constexpr qint64 kDealBudgetMs = 30LL * 60 * 1000;
 
-void print(const QString& text) {
+QString winsText(const QString& name) {
+    return RegGetSetting(Settings::kUser, Settings::kStatistic, name, Settings::kZero);
+}
+
+// A folder as shown: relative to the current folder when inside it.
+QString shownPath(const QString& path) {
+    const QString rel = QDir::current().relativeFilePath(path);
+    return rel.startsWith(QLatin1String("..")) ? QDir::cleanPath(path) : rel;
+}
+
+}  // namespace
+
+Match::Match(const Options& options) : options_(options), progress_(stdout, options.games * (options.swap ? 2 : 1)) {
+    dialogs_.onBox = [this](const QString& text, const QString& title) { boxOpened(text, title); };
+}
+
+void Match::print(const QString& text) {
+    progress_.interrupt();
     std::fputs(text.toLocal8Bit().constData(), stdout);
     std::fputc('\n', stdout);
     std::fflush(stdout);
 }
 
-QString winsText(const QString& name) {
-    return RegGetSetting(Settings::kUser, Settings::kStatistic, name, Settings::kZero);
+int Match::totalGames() const { return options_.swap ? 2 * options_.games : options_.games; }
+
+std::uint32_t Match::seedOf(int index) const {
+    return options_.seed + static_cast<std::uint32_t>(index % options_.games);
 }
 
-}  // namespace
+std::array<SideSetup, 2> Match::sidesOf(int index) const {
+    const std::array<SideSetup, 2>& s = options_.sides;
+    return swapped(index) ? std::array<SideSetup, 2>{s[1], s[0]} : s;
+}
 
-Match::Match(const Options& options) : options_(options) {
-    dialogs_.onBox = [this](const QString& text, const QString& title) { boxOpened(text, title); };
+QString Match::setupText(const SideSetup& s) const {
+    return QStringLiteral("data=%1, player=%2").arg(shownPath(s.data.isEmpty() ? options_.data : s.data), playerName(s.player));
 }
 
 QString Match::logName(int game, int deal) const {
@@ -46,9 +70,10 @@ void Match::copyLog(const driver::TableDriver& d, const QString& name) const {
 }
 
 void Match::fail(const QString& what, const QStringList& details) {
-    print(QStringLiteral("FAILED game %1 (seed %2) deal %3: %4")
+    print(QStringLiteral("FAILED game %1 (seed %2%3) deal %4: %5")
               .arg(game_)
-              .arg(options_.seed + static_cast<std::uint32_t>(game_ - 1))
+              .arg(seedOf(game_ - 1))
+              .arg(swapped(game_ - 1) ? QStringLiteral(", sides swapped") : QString())
               .arg(deal_)
               .arg(what));
     for (const QString& d : details) print(QStringLiteral("    ") + d);
@@ -86,17 +111,36 @@ void Match::answerAsTheHuman(driver::TableDriver& d) {
     });
 }
 
+void Match::letChoose(driver::TableDriver& d, pimc::PimcPlayer& player, const std::array<SideSetup, 2>& sides) {
+    const std::array<bool, 2> chooses = {sides[0].player == Player::Pimc, sides[1].player == Player::Pimc};
+    if (!chooses[0] && !chooses[1]) return;
+    // On the human seat the choice becomes the suggestion, which the
+    // suggestion policy then clicks.
+    d.table().engine.CardChooser = [&player, chooses](const PlayEngine& e, std::int32_t seat) -> std::int16_t {
+        if (!chooses[static_cast<std::size_t>(seat % 2)]) return 0;
+        const EngineAdapter& a = e.adapter();
+        return player.Choose(a.playState(), e.MyHandRanks(), a.Bid(), a.table().gbBjuditHogst);
+    };
+}
+
 bool Match::playGame(int index) {
     game_ = index + 1;
     deal_ = 0;
-    platform::Random::instance().seedFixed(options_.seed + static_cast<std::uint32_t>(index));
+    const std::uint32_t seed = seedOf(index);
+    platform::Random::instance().seedFixed(seed);
     platform::VirtualClock::instance().reset();
 
+    const std::array<SideSetup, 2> sides = sidesOf(index);
     driver::TableDriver::Options o;
     o.dataDir = options_.data;
+    o.currentDealLogOnly = true;
+    for (std::size_t s = 0; s < sides.size(); ++s) o.sideDataDir[s] = sides[s].data;
+    // One per game, seeded with the game: a game replays on its own.
+    pimc::PimcPlayer reference(options_.pimc, seed);
     driver::TableDriver d(o);
     current_ = &d;
     answerAsTheHuman(d);
+    letChoose(d, reference, sides);
     Main& t = d.table();
     driver::GameCheck game;
     bool sound = true;
@@ -146,10 +190,13 @@ bool Match::playGame(int index) {
         }
         if (over) {
             (t.ViWonGame ? figures_.viWins : figures_.deWins) += 1;
+            // Set-up A plays Vi unless the sides are swapped.
+            figures_.setupWins[(t.ViWonGame != swapped(index)) ? 0 : 1] += 1;
             if (options_.verbose)
-                print(QStringLiteral("game %1 (seed %2): %3 deals, Vi %4 : De %5, %6 won")
+                print(QStringLiteral("game %1 (seed %2%3): %4 deals, Vi %5 : De %6, %7 won")
                           .arg(game_)
-                          .arg(options_.seed + static_cast<std::uint32_t>(index))
+                          .arg(seed)
+                          .arg(swapped(index) ? QStringLiteral(", sides swapped") : QString())
                           .arg(deal_)
                           .arg(t.gbVi)
                           .arg(t.gbDe)
@@ -171,22 +218,45 @@ int Match::run() {
     platform::setDialogs(&dialogs_);
     QElapsedTimer clock;
     clock.start();
-    for (int g = 0; g < options_.games; ++g) {
-        if (playGame(g)) {
-            ++figures_.games;
-            continue;
-        }
-        ++figures_.failedGames;
-        if (!options_.keepGoing) break;
+    for (int g = 0; g < totalGames(); ++g) {
+        const bool sound = playGame(g);
+        (sound ? figures_.games : figures_.failedGames) += 1;
+        showProgress(g + 1);
+        if (!sound && !options_.keepGoing) break;
     }
+    progress_.finish();
     figures_.seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
     platform::setDialogs(nullptr);
     return figures_.failedGames == 0 ? 0 : 2;
 }
 
+void Match::showProgress(int done) {
+    const Figures& f = figures_;
+    QString text = QStringLiteral("won by Vi %1, De %2").arg(f.viWins).arg(f.deWins);
+    if (options_.swap) text += QStringLiteral("; by A %1, B %2").arg(f.setupWins[0]).arg(f.setupWins[1]);
+    if (f.failedGames > 0) text += QStringLiteral("; failed %1").arg(f.failedGames);
+    progress_.update(done, text);
+}
+
 QString Match::summary() const {
+    const Figures& f = figures_;
+    const int decided = f.viWins + f.deWins;
+    QString sides;
+    if (options_.swap) {
+        for (int s = 0; s < 2; ++s)
+            sides += QStringLiteral("%1 (%2) %3\n")
+                         .arg(s == 0 ? QStringLiteral("A") : QStringLiteral("B"), setupText(options_.sides[s]),
+                              shareText(f.setupWins[s], decided));
+        sides += QStringLiteral("Vi (A in games 1-%1, B after) %2\nDe %3\n")
+                     .arg(options_.games)
+                     .arg(shareText(f.viWins, decided), shareText(f.deWins, decided));
+    } else {
+        sides = QStringLiteral("Vi (%1) %2\nDe (%3) %4\n")
+                    .arg(setupText(options_.sides[0]), shareText(f.viWins, decided), setupText(options_.sides[1]),
+                         shareText(f.deWins, decided));
+    }
     const double perSecond = figures_.seconds > 0 ? figures_.games / figures_.seconds : 0.0;
-    return QStringLiteral("games %1, deals %2, seconds %3, games per second %4, won by Vi %5, won by De %6, failed %7, virtual hours %8\n"
+    return sides + QStringLiteral("games %1, deals %2, seconds %3, games per second %4, won by Vi %5, won by De %6, failed %7, virtual hours %8\n"
                           "human bids %9 (%10 without an open suggestion), human cards %11 (%12 without a suggested trump)")
         .arg(figures_.games)
         .arg(figures_.deals)

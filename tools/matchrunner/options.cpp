@@ -15,27 +15,61 @@ bool positive(const QString& text, int& into) {
     return true;
 }
 
+bool wholeNumber(const QString& text, int& into) {
+    bool ok = false;
+    const int v = text.toInt(&ok);
+    if (!ok || v < 0) return false;
+    into = v;
+    return true;
+}
+
+bool player(const QString& text, Player& into) {
+    if (text == QLatin1String("rules")) into = Player::Rules;
+    else if (text == QLatin1String("pimc")) into = Player::Pimc;
+    else return false;
+    return true;
+}
+
 bool holdsDataFiles(const QDir& dir) { return QFileInfo::exists(dir.filePath(QStringLiteral("ZavroBidRulesAI.txt"))); }
 
 }  // namespace
 
+QString playerName(Player p) { return p == Player::Pimc ? QStringLiteral("pimc") : QStringLiteral("rules"); }
+
 QString usage() {
     return QStringLiteral(
         "usage: matchrunner [--games N] [--seed S] [--logs DIR] [--data DIR]\n"
+        "                   [--vi-data DIR] [--de-data DIR] [--vi-player P] [--de-player P]\n"
+        "                   [--pimc-samples N] [--pimc-us N] [--swap]\n"
         "                   [--no-check] [--keep-going] [--verbose] [--max-deals N]\n"
         "Plays N seeded games headless under virtual time, the human seat playing\n"
         "its own suggestions. Game g (counted from 0) is played with seed S + g.\n"
+        "Side Vi is South and North (seats 0, 2; South is the human seat), side De\n"
+        "West and East (seats 1, 3).\n"
         "  --games N      games to play (default 1)\n"
         "  --seed S       seed of the first game (default 1)\n"
         "  --logs DIR     copy each deal's game log to DIR/gameNNNN_dealNN.txt\n"
         "  --data DIR     folder of the data files (default: data beside the\n"
         "                 binary, else the source tree's data/)\n"
+        "  --vi-data DIR  play rules, bid rules and bid base of Vi from DIR (a file\n"
+        "                 DIR lacks comes from --data); South's suggestion texts too\n"
+        "  --de-data DIR  the same for De\n"
+        "  --vi-player P  who chooses Vi's cards: rules (the play rules, default) or\n"
+        "                 pimc (the reference player); bids always follow the rules\n"
+        "  --de-player P  the same for De\n"
+        "  --pimc-samples N  hidden-hand samples per decision of pimc (default %1)\n"
+        "  --pimc-us N    time cap per pimc decision in microseconds (default 0:\n"
+        "                 none; a capped run does not replay exactly)\n"
+        "  --swap         then play the same seeds once more with the two sides'\n"
+        "                 set-ups swapped (2N games), and give the share of games\n"
+        "                 won by each set-up: A (Vi's as given) and B (De's)\n"
         "  --no-check     do not check each deal's log against the rules\n"
         "  --keep-going   go on with the next game after a failed one\n"
         "  --verbose      one line per game\n"
         "  --max-deals N  a game not over after N deals fails (default 300)\n"
         "Exit status: 0 all games sound, 1 bad arguments, 2 a game failed,\n"
-        "3 a message box appeared.\n");
+        "3 a message box appeared.\n")
+        .arg(pimc::Settings{}.samples);
 }
 
 QString parseOptions(const QStringList& args, Options& o) {
@@ -51,6 +85,10 @@ QString parseOptions(const QStringList& args, Options& o) {
         }
         if (a == QLatin1String("--keep-going")) {
             o.keepGoing = true;
+            continue;
+        }
+        if (a == QLatin1String("--swap")) {
+            o.swap = true;
             continue;
         }
         if (a == QLatin1String("--verbose")) {
@@ -71,6 +109,16 @@ QString parseOptions(const QStringList& args, Options& o) {
             o.logs = v;
         } else if (a == QLatin1String("--data")) {
             o.data = v;
+        } else if (a == QLatin1String("--vi-data") || a == QLatin1String("--de-data")) {
+            o.sides[a.startsWith(QLatin1String("--vi")) ? 0 : 1].data = v;
+        } else if (a == QLatin1String("--vi-player") || a == QLatin1String("--de-player")) {
+            if (!player(v, o.sides[a.startsWith(QLatin1String("--vi")) ? 0 : 1].player))
+                return QStringLiteral("%1 wants rules or pimc, not \"%2\"").arg(a, v);
+        } else if (a == QLatin1String("--pimc-samples")) {
+            if (!positive(v, o.pimc.samples)) return QStringLiteral("--pimc-samples wants a whole number above 0, not \"%1\"").arg(v);
+        } else if (a == QLatin1String("--pimc-us")) {
+            if (!wholeNumber(v, o.pimc.maxMicrosPerDecision))
+                return QStringLiteral("--pimc-us wants a whole number from 0, not \"%1\"").arg(v);
         } else {
             return QStringLiteral("unknown option \"%1\"").arg(a);
         }

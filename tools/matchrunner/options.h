@@ -1,17 +1,36 @@
 #pragma once
 // Command-line options of the match runner.
 
+#include "tools/pimc/pimcplayer.h"
+
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <cstdint>
 
 namespace matchrunner {
+
+// Who chooses the cards of a side's seats: the rule files as in the game,
+// or the reference player (tools/pimc). Bids always come from the rules.
+enum class Player { Rules, Pimc };
+QString playerName(Player p);
+
+// What one side plays with.
+struct SideSetup {
+    QString data;                  // the side's data folder; empty: Options::data
+    Player player = Player::Rules;
+};
 
 struct Options {
     int games = 1;
     std::uint32_t seed = 1;   // game g (0-based) is played with seed + g
     QString logs;             // folder for each deal's game log; empty: none kept
     QString data;             // folder of the data files
+    std::array<SideSetup, 2> sides;  // index 0 Vi (seats 0, 2), 1 De (seats 1, 3)
+    pimc::Settings pimc;      // the reference player's samples and time cap
+    // Play the games a second time with the same seeds and the two sides'
+    // set-ups swapped.
+    bool swap = false;
     bool check = true;        // check every deal's log against the rules
     bool keepGoing = false;   // a failed game does not stop the run
     bool verbose = false;     // one line per game

@@ -1,5 +1,6 @@
 #include "tests/support/driver/dealcheck.h"
 
+#include "players/bidbaseformat.h"
 #include "table/main.h"
 
 #include <QRegularExpression>
@@ -18,6 +19,16 @@ constexpr int kDealPoints = 14;
 const std::array<QString, kSeats> kSeatCodes = {QStringLiteral("SYD"), QStringLiteral("VAST"),
                                                  QStringLiteral("NORD"), QStringLiteral("OST")};
 
+const QString kRevision = QStringLiteral("Jag ar sist och reviderar mitt ursprungliga bud: ");
+
+// The buy-record tags of each seat, made once: the reader compares every
+// line of a deal with them.
+const std::array<QString, kSeats> kBeforeBuyingTags = {QStringLiteral("<SYD_FORE_KOP>"), QStringLiteral("<VAST_FORE_KOP>"),
+                                                       QStringLiteral("<NORD_FORE_KOP>"), QStringLiteral("<OST_FORE_KOP>")};
+const std::array<QString, kSeats> kBuyTags = {QStringLiteral("<SYD_KOPER>"), QStringLiteral("<VAST_KOPER>"),
+                                              QStringLiteral("<NORD_KOPER>"), QStringLiteral("<OST_KOPER>")};
+const QString kTrickEnd(60, QLatin1Char('*'));
+
 bool isVi(int seat) { return seat == 0 || seat == 2; }
 
 int seatOf(const QString& code) {
@@ -32,6 +43,16 @@ std::int32_t suitOf(const QString& word) {
     if (word == QLatin1String("HJARTER")) return 4;
     if (word == QLatin1String("SPADER")) return 8;
     return 0;
+}
+
+int suitIndex(std::int32_t suit) {
+    switch (suit) {
+    case 1: return 0;
+    case 2: return 1;
+    case 4: return 2;
+    case 8: return 3;
+    default: return -1;
+    }
 }
 
 std::optional<int> wholeNumber(const QString& text) {
@@ -161,8 +182,8 @@ private:
         }
         if (bidSeat_ >= 0 && !inPlay_) bidTrace(l);
         for (int s = 0; s < kSeats; ++s) {
-            if (l == QStringLiteral("<%1_FORE_KOP>").arg(kSeatCodes[s])) return block(i, d_.beforeBuying[s], s == 3);
-            if (l == QStringLiteral("<%1_KOPER>").arg(kSeatCodes[s])) {
+            if (l == kBeforeBuyingTags[s]) return block(i, d_.beforeBuying[s], s == 3);
+            if (l == kBuyTags[s]) {
                 if (d_.bought[s]) problem(QStringLiteral("two buy records for %1").arg(kSeatCodes[s]));
                 QStringList cards;
                 const int end = block(i, cards, false);
@@ -217,16 +238,43 @@ private:
     }
 
     void bidTrace(const QString& l) {
-        static const QRegularExpression budet(QStringLiteral("^Budet: (-?\\d+) med EA: "));
+        static const QRegularExpression budet(QStringLiteral("^Budet: (-?\\d+) med EA: (\\S*)"));
         static const QRegularExpression human(QStringLiteral("^HUMAN Bids: (PASS|\\d+)$"));
         if (l.startsWith(QLatin1String("BidMode - "))) d_.bidModes[bidSeat_] << l;
         else if (l.startsWith(QLatin1String("Rule: "))) d_.bidRules[bidSeat_] << l;
+        else if (eaRow(l)) return;
+        else if (l.startsWith(kRevision)) d_.revisedFrom[bidSeat_] = wholeNumber(l.mid(kRevision.size()));
         else if (const auto m = budet.match(l); m.hasMatch()) {
             // A human seat's summary is its suggestion; its press follows.
-            if (d_.bids[bidSeat_] < 0 || bidSeat_ != 0) d_.bids[bidSeat_] = m.captured(1).toInt();
+            const int bid = m.captured(1).toInt();
+            if (d_.bids[bidSeat_] < 0 || bidSeat_ != 0) d_.bids[bidSeat_] = bid;
+            bool ok = false;
+            const double ea = m.captured(2).toDouble(&ok);
+            d_.bidSummaries[bidSeat_] = DealLog::BidSummary{bid, ok ? std::optional<double>(ea) : std::nullopt};
         } else if (const auto h = human.match(l); h.hasMatch()) {
             d_.bids[bidSeat_] = h.captured(1) == QLatin1String("PASS") ? 0 : h.captured(1).toInt();
         }
+    }
+
+    // A bid base trace line "<SUIT> EA\t<key>\t<values>"; false for any other.
+    bool eaRow(const QString& l) {
+        const qsizetype tab = l.indexOf(QLatin1Char('\t'));
+        if (tab < 0 || !QStringView(l).left(tab).trimmed().endsWith(QLatin1String(" EA"))) return false;
+        const QStringList parts = l.split(QLatin1Char('\t'));
+        const QStringList head = parts[0].split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        const std::int32_t suit = head.size() == 2 ? suitOf(head[0]) : 0;
+        if (parts.size() != 3 || suit == 0) return false;
+        std::vector<double> values;
+        for (const QString& v : parts[2].split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            bool ok = false;
+            values.push_back(v.toDouble(&ok));
+            if (!ok) {
+                problem(QStringLiteral("bid base trace line with a bad value: \"%1\"").arg(l));
+                return true;
+            }
+        }
+        d_.eaRows[bidSeat_][suitIndex(suit)] = std::move(values);
+        return true;
     }
 
     // A block of card lines ending in "<END>".
@@ -241,12 +289,13 @@ private:
     void playLine(int i) {
         static const QRegularExpression plays(QStringLiteral("^(SYD|VAST|NORD|OST) plays: (\\S+)$"));
         const QString& l = lines_[i];
-        if (l == QString(60, QLatin1Char('*'))) {
+        if (l == kTrickEnd) {
             if (trick_.empty()) problem(QStringLiteral("a trick ended with no card played"));
             d_.trickSeats.push_back(trick_);
             trick_.clear();
             return;
         }
+        if (!l.contains(QLatin1String(" plays: "))) return;  // most lines of play are dumps
         const auto m = plays.match(l);
         if (!m.hasMatch()) return;
         const int seat = seatOf(m.captured(1));
@@ -462,6 +511,18 @@ private:
 };
 
 }  // namespace
+
+std::optional<double> DealLog::tableEA(int seat, std::int32_t suit, int bid) const {
+    const int index = suitIndex(suit);
+    if (seat < 0 || seat >= kSeats || index < 0 || bid < 6 || bid > 14) return std::nullopt;
+    const std::optional<std::vector<double>>& row = eaRows[seat][index];
+    if (!row) return std::nullopt;
+    const std::size_t n = row->size();
+    if (n == 0) return bidbase::kEaFloor;               // the pattern was not in the bid base
+    if (n == bidbase::kEaFields) return (*row)[bid - 5];  // plain: the bids 5..14
+    if (n == bidbase::kEaFields - 1) return (*row)[bid - 6];  // coded: 6..14
+    return std::nullopt;
+}
 
 DealLog checkDeal(const QStringList& lines) {
     DealLog d;

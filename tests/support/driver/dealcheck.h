@@ -41,6 +41,26 @@ struct DealLog {
     // Bid traces per seat: the "BidMode - ..." and "Rule: ..." lines.
     std::array<QStringList, 4> bidModes;
     std::array<QStringList, 4> bidRules;
+    // Each seat's bid summary "Budet: n med EA: x" (for the human seat its
+    // suggestion); the last one when a seat wrote several. ea is empty when
+    // its text is no number.
+    struct BidSummary {
+        int bid = 0;
+        std::optional<double> ea;
+    };
+    std::array<std::optional<BidSummary>, 4> bidSummaries;
+    // The bid a dealer had found before it cut it down to one above the
+    // highest ("Jag ar sist och reviderar mitt ursprungliga bud: n").
+    std::array<std::optional<int>, 4> revisedFrom;
+    // Each seat's bid base values per suit index (clubs, diamonds, hearts,
+    // spades) from its "<SUIT> EA" trace lines, as logged: ten values for
+    // the bids 5..14 from a plain bid base, nine for 6..14 from a coded one,
+    // none when the pattern was missing; empty optional: no such line.
+    std::array<std::array<std::optional<std::vector<double>>, 4>, 4> eaRows;
+    // The bid base value of a seat for a suit code (1, 2, 4, 8) at a bid
+    // (6..14) from eaRows: a missing pattern counts as the floor every
+    // lookup starts from. Empty when the log does not tell it.
+    std::optional<double> tableEA(int seat, std::int32_t suit, int bid) const;
     std::array<QStringList, 4> beforeBuying;               // "<..._FORE_KOP>"
     std::array<std::optional<QStringList>, 4> bought;      // "<..._KOPER>"
     std::array<QStringList, 4> played;                     // card words, in order

@@ -1,5 +1,7 @@
 #include "tests/support/driver/tabledriver.h"
 
+#include "tests/support/driver/sidedata.h"
+
 #include "platform/registry.h"
 #include "platform/vbtimer.h"
 #include "table/bidpanel.h"
@@ -89,13 +91,24 @@ void TableDriver::create(const Options& options) {
     // starts; the process's own current directory is given back at once.
     const QString previous = QDir::currentPath();
     QDir::setCurrent(workDir_);
-    table_ = std::make_unique<Main>(nullptr, [this](Main& m) {
-        m.logSink().observer = [this](const QString& line) {
+    const bool currentDealOnly = options.currentDealLogOnly;
+    table_ = std::make_unique<Main>(nullptr, [this, currentDealOnly](Main& m) {
+        m.logSink().observer = [this, currentDealOnly, &m](const QString& line) {
+            // A line that finds the file closed starts the next deal's file.
+            if (currentDealOnly && !m.logSink().isOpen()) {
+                logLines_.clear();
+                logTimes_.clear();
+            }
             logLines_.append(line);
             logTimes_.push_back(now());
         };
     });
     QDir::setCurrent(previous);
+    // The set-up has named the seats' files; no seat has read one yet.
+    for (const Side side : {Side::Vi, Side::De}) {
+        const QString& dir = options.sideDataDir[static_cast<std::size_t>(side)];
+        if (!dir.isEmpty()) useSideData(*table_, workDir_, side, dir, options.dataDir);
+    }
     noteWait();
 }
 
@@ -330,7 +343,13 @@ qint64 TableDriver::timeOfLog(const QString& text) const {
     return i < 0 ? -1 : logTimes_[static_cast<size_t>(i)];
 }
 
-QString TableDriver::logFilePath() const { return table_->logSink().filePath(); }
+// The file is whole for whoever reads it: what the sink gathered since the
+// last pause is written first (the driver's virtual time never hands control
+// to the event loop).
+QString TableDriver::logFilePath() const {
+    table_->logSink().flush();
+    return table_->logSink().filePath();
+}
 
 QStringList TableDriver::logFileLines() const {
     QFile f(logFilePath());

@@ -19,6 +19,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <array>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -47,9 +48,17 @@ class TableDriver {
 public:
     struct Options {
         QString dataDir;              // copied into the working folder; empty: none
+        // Data folders of a side's own (index: Side, 0 Vi, 1 De): that side's
+        // seats take their play rules, bid rules and bid base from it, a file
+        // it lacks from dataDir (sidedata.h). Empty: the side plays with
+        // dataDir's files as the game does.
+        std::array<QString, 2> sideDataDir;
         QString workDir;              // empty: a temporary folder of the driver's own
         bool isolateRegistry = true;  // registry files inside the working folder
         bool scriptedDialogs = false; // install (and own) scripted dialogs answering OK/Yes
+        // Keep the logged lines of the current deal only (a long run: the
+        // match runner); otherwise every line since the table was made.
+        bool currentDealLogOnly = false;
     };
 
     // Answers a wait; returns false when it chose not to answer.
@@ -123,7 +132,8 @@ public:
     bool runUntilStatus(int status, qint64 maxMs);
 
     // ---- the game log ----
-    // Every line logged since the table was created, in order.
+    // Every line logged since the table was created, in order (since the
+    // current deal's log file began with currentDealLogOnly).
     const QStringList& logLines() const { return logLines_; }
     // The virtual time each of those lines was logged at.
     const std::vector<qint64>& logTimes() const { return logTimes_; }
