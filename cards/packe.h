@@ -4,7 +4,8 @@
 // dealt next) or outside it (dealt, bought or set aside, in the order the
 // cards left). Hands and everything else hold pointers to these records.
 //
-// The deck draws nothing; the table window shows its 32 x 32 "Packe" label.
+// The deck draws nothing; its control on the table window, a 32 x 32 pixel
+// area with the label "Packe", is PackeControl (cards/packecontrol.h).
 
 #include "cards/cardcollection.h"
 #include "cards/kort.h"

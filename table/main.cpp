@@ -6,6 +6,7 @@
 // "first paint" on standard output once the table window has painted for
 // the first time and quits: the start-up benchmark times that.
 #include "table/main.h"
+#include "ui/tablefonts.h"
 
 #include <QApplication>
 #include <QDir>
@@ -41,6 +42,8 @@ private:
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     velmoraInitAssets();
+    // Labels sized for Arial cut their texts in a wider face: say so once.
+    TableFonts::warnOnceOnStandardError();
     QDir::setCurrent(QCoreApplication::applicationDirPath());
     Main table;
     FirstPaintReport report;

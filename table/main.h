@@ -65,6 +65,7 @@ class PictureButton;
 class BidPanel;
 class TableImage;
 class AboutBox;
+class PackeControl;
 
 class Main : public QWidget, public TableState, public TableHost {
     Q_OBJECT
@@ -354,6 +355,11 @@ public:
     std::array<KortHand*, 4> Bord{};
     KortHand* KortKilled = nullptr;
     ::Packe Packe;
+    // The deck's control, named "Packe" like the deck: 32 x 32 pixels with
+    // its one label. The deck draws no cards and the table gives it no place
+    // to be seen, so it lies hidden at the table's top left corner, as a
+    // control only seen at design time.
+    PackeControl* packeControl = nullptr;
     PlayState playState;
     // The play engine and its window on the table and the seat hands.
     EngineAdapter adapter{playState, *this};

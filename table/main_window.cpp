@@ -2,6 +2,7 @@
 // state machine Run, the Timer1 tick, click to continue, About and Exit.
 #include "table/main.h"
 
+#include "cards/packecontrol.h"
 #include "gamelog/records.h"
 #include "platform/dialogs.h"
 #include "platform/random.h"
@@ -9,11 +10,11 @@
 #include "table/tableimage.h"
 #include "ui/aboutbox.h"
 #include "ui/settings.h"
+#include "ui/tablefonts.h"
 #include "ui/texts.h"
 
 #include <QCloseEvent>
 #include <QDir>
-#include <QFont>
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -61,12 +62,7 @@ void setTextColour(QLabel* l, QRgb colour) {
     l->setPalette(p);
 }
 
-void setBold(QLabel* l, const QString& family, double points) {
-    QFont f(family);
-    f.setPointSizeF(points);
-    f.setBold(true);
-    l->setFont(f);
-}
+void setArialBold(QLabel* l, double points) { l->setFont(TableFonts::arial(points, true)); }
 
 }  // namespace
 
@@ -135,6 +131,10 @@ void Main::createHands() {
     KortKilled->setObjectName(QStringLiteral("KortKilled"));
     KortKilled->move(px(9120), px(8400));
     KortKilled->setHost(this);
+    packeControl = new PackeControl(this);
+    packeControl->label()->setFont(TableFonts::arial(8, false));
+    packeControl->move(0, 0);
+    packeControl->hide();
 }
 
 void Main::createLabels() {
@@ -142,37 +142,37 @@ void Main::createLabels() {
     static const int kLabelPos[4][2] = {{3120, 9930}, {840, 2520}, {3240, 240}, {10320, 2520}};
     for (int i = 0; i < 4; ++i) {
         Label[i] = makeLabel(this, QStringLiteral("Label%1").arg(i), kLabelPos[i][0], kLabelPos[i][1], 1455, 285);
-        setBold(Label[i], QStringLiteral("Arial"), 10);
+        setArialBold(Label[i], 10);
         setTextColour(Label[i], qRgb(0, 0, 0));
         advanceOnClick(Label[i]);
         LabelBud[i] = makeLabel(this, QStringLiteral("LabelBud%1").arg(i), kLabelPos[i][0] + 1500,
                                 kLabelPos[i][1], 900, 285);
-        setBold(LabelBud[i], QStringLiteral("Arial"), 10);
+        setArialBold(LabelBud[i], 10);
         setTextColour(LabelBud[i], qRgb(255, 255, 0));
         advanceOnClick(LabelBud[i]);
     }
 
     LblClickVidare = makeLabel(this, QStringLiteral("LblClickVidare"), 3120, 7500, 3600, 330);
-    setBold(LblClickVidare, QStringLiteral("Arial"), 10);
+    setArialBold(LblClickVidare, 10);
     setTextColour(LblClickVidare, qRgb(255, 255, 0));
     LblClickVidare->hide();
     advanceOnClick(LblClickVidare);
 
     LblScore = makeLabel(this, QStringLiteral("LblScore"), 5880, 4560, 1335, 375, Qt::AlignCenter);
-    setBold(LblScore, QStringLiteral("Arial"), 12);
+    setArialBold(LblScore, 12);
     setTextColour(LblScore, qRgb(255, 255, 0));
     LblScore->hide();
 
     LblGameOver = makeLabel(this, QStringLiteral("LblGameOver"), 2520, 2160, 6615, 975, Qt::AlignCenter);
     LblGameOver->setText(QStringLiteral("Game             Over"));
-    setBold(LblGameOver, QStringLiteral("Arial"), 36);
+    setArialBold(LblGameOver, 36);
     setTextColour(LblGameOver, qRgb(255, 255, 0));
     LblGameOver->hide();
     advanceOnClick(LblGameOver);
 
     LlbAnimate = makeLabel(this, QStringLiteral("LlbAnimate"), 6000, 5400, 1095, 375, Qt::AlignCenter);
     LlbAnimate->setText(QStringLiteral("0 : 0"));
-    setBold(LlbAnimate, QStringLiteral("Arial"), 12);
+    setArialBold(LlbAnimate, 12);
     setTextColour(LlbAnimate, qRgb(192, 192, 0));
     LlbAnimate->setAutoFillBackground(true);
     {
@@ -184,18 +184,30 @@ void Main::createLabels() {
 
     LblStatisticVi = makeLabel(this, QStringLiteral("LblStatisticVi"), 11880, 1800, 495, 255, Qt::AlignCenter);
     LblStatisticDe = makeLabel(this, QStringLiteral("LblStatisticDe"), 12720, 1800, 495, 255, Qt::AlignCenter);
-    for (QLabel* l : {LblStatisticVi, LblStatisticDe}) setTextColour(l, qRgb(255, 255, 0));
+    for (QLabel* l : {LblStatisticVi, LblStatisticDe}) {
+        l->setFont(TableFonts::arial(8, false));
+        setTextColour(l, qRgb(255, 255, 0));
+    }
 
-    LblKilledCards = makeLabel(this, QStringLiteral("LblKilledCards"), 240, 8280, 2200, 1300,
+    // One line per seat that gave up surplus trumps: wide enough for four
+    // lines with the longest seat name, clear of West's hand above it and
+    // of the human's hand to its right.
+    LblKilledCards = makeLabel(this, QStringLiteral("LblKilledCards"), 240, 8280, 2850, 1300,
                                Qt::AlignLeft | Qt::AlignTop);
+    setArialBold(LblKilledCards, 8);
     setTextColour(LblKilledCards, qRgb(255, 255, 255));
     LblKilledCards->hide();
     LblNotInPlay = makeLabel(this, QStringLiteral("LblNotInPlay"), 9120, 8145, 2662, 255);
-    setBold(LblNotInPlay, QStringLiteral("Arial"), 8);
+    setArialBold(LblNotInPlay, 8);
     setTextColour(LblNotInPlay, qRgb(255, 255, 255));
     LblNotInPlay->hide();
 
-    LblSuggest = makeLabel(this, QStringLiteral("LblSuggest"), 3120, 7110, 5760, 330);
+    // The suggestion text: in the band between the human's table area and
+    // the human's hand, where no card lies in any layout (the bid buttons
+    // there are hidden during trick play), two lines for the longest text.
+    LblSuggest = makeLabel(this, QStringLiteral("LblSuggest"), 2940, 7410, 5880, 510);
+    LblSuggest->setFont(TableFonts::arial(9, false));
+    LblSuggest->setWordWrap(true);
     setTextColour(LblSuggest, qRgb(255, 255, 255));
     LblSuggest->hide();
     advanceOnClick(LblSuggest);
@@ -203,7 +215,7 @@ void Main::createLabels() {
     LblReplay = makeLabel(this, QStringLiteral("LblReplay"), 11880, 600, 2400, 300);
     LlbDisabled = makeLabel(this, QStringLiteral("LlbDisabled"), 11880, 960, 2400, 300);
     for (QLabel* l : {LblReplay, LlbDisabled}) {
-        setBold(l, QStringLiteral("Arial"), 10);
+        setArialBold(l, 10);
         setTextColour(l, qRgb(255, 0, 0));
         l->hide();
     }
@@ -211,7 +223,7 @@ void Main::createLabels() {
     LblLogFileName->hide();
 
     LblTicker = makeLabel(this, QStringLiteral("LblTicker"), 2760, 8040, 6315, 255);
-    setBold(LblTicker, QStringLiteral("Arial"), 8.25);
+    setArialBold(LblTicker, 8.25);
     setTextColour(LblTicker, qRgb(192, 192, 0));
     LblTicker->setWordWrap(false);
     LblTicker->hide();
@@ -282,7 +294,7 @@ void Main::createScoreBoard() {
         LabelDe[i] = makeLabel(this, QStringLiteral("LabelDe%1").arg(i), 12840, 3000 + 600 * i, 375, 255,
                                Qt::AlignRight | Qt::AlignVCenter);
         for (QLabel* l : {LabelVi[i], LabelDe[i]}) {
-            setBold(l, QStringLiteral("Arial"), 12);
+            setArialBold(l, 12);
             setTextColour(l, qRgb(255, 255, 0));
             advanceOnClick(l);
         }

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(g++ cmake ninja-build libgtest-dev qt6-base-dev qt6-svg-dev libgl-dev
-          gnome-cards-data fonts-dejavu-core xvfb xauth xdotool imagemagick)
+          gnome-cards-data fonts-dejavu-core fonts-liberation2 xvfb xauth xdotool imagemagick)
 
 missing=()
 for p in "${packages[@]}"; do

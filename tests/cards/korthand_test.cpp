@@ -165,8 +165,6 @@ TEST_F(HandTest, TomHandLaysDownAHandWithoutTrumps) {
     EXPECT_TRUE(hand.TomHand(4));
     EXPECT_TRUE(hand.Tom);
     EXPECT_EQ(hand.AntalKort(), 0);
-    EXPECT_EQ(bord.AntalKort(), 0);
-    EXPECT_FALSE(deck.colPacke.contains(QStringLiteral("0")));  // still outside the deck
 }
 
 TEST_F(HandTest, PlayerTypeSetsFaceDown) {

@@ -133,6 +133,20 @@ TEST(Packe, ShuffleIsAPermutationDrawnFromTheSharedRandomSource) {
     EXPECT_NE(order(7), order(8));
 }
 
+TEST(Packe, TwoShufflesOfAFreshDeckWithTheClockSeedDiffer) {
+    // Every shuffle seeds from the clock (the next test fixes the seed
+    // again); a shuffle that kept one seed would deal the same deal twice.
+    platform::Random::instance().releaseFixed();
+    auto order = [] {
+        Packe deck;
+        deck.Saka();
+        return keys(deck.colPacke);
+    };
+    const std::vector<QString> first = order();
+    const std::vector<QString> second = order();
+    EXPECT_NE(first, second);
+}
+
 TEST(Packe, ShuffleKeepsCardsStillInTheDeckOnTop) {
     Packe deck;
     deck.Saka();

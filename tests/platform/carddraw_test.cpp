@@ -47,6 +47,7 @@ public:
 };
 
 enum class Look { Theme, Plain };
+void PrintTo(Look l, std::ostream* os) { *os << (l == Look::Theme ? "Theme" : "Plain"); }
 
 class CardFacesTest : public ::testing::TestWithParam<Look> {
 protected:

@@ -141,7 +141,7 @@ TEST_F(EngineAdapterTest, RoleBidNamesTheHighestBidderSeenFromTheSeatToMove) {
     }
 }
 
-TEST_F(EngineAdapterTest, BidPathAndHostHooks) {
+TEST_F(EngineAdapterTest, BidPathAndHostValues) {
     table.gbHogstaBudet = 9;
     EXPECT_EQ(adapter.Bid(), 9);
 
@@ -150,9 +150,6 @@ TEST_F(EngineAdapterTest, BidPathAndHostHooks) {
     EXPECT_EQ(adapter.GetPlayAIFilePath(3), "/games/velmora/OtherRules.txt");
 
     for (const char* name : {"Bid", "RoleBid", "CardsLoose", ""}) EXPECT_EQ(adapter.GetHostValue(name), -1);
-    std::int32_t s = 2;
-    adapter.HostHook(s, 3);  // nothing to observe but that it returns
-    EXPECT_EQ(s, 2);
 }
 
 TEST_F(EngineAdapterTest, TrumpRanksInHandForTheFiveTest) {

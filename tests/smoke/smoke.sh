@@ -8,7 +8,14 @@
 #   smoke.sh <velmora binary> <output folder>
 #
 # Exit 0 on success, 77 when Xvfb, xdotool or import is missing (skipped),
-# 1 on failure. Every wait is bounded.
+# 1 on failure.
+#
+# It holds on a loaded machine: it acts only on what stays until it has
+# acted (the game log says the human is to move; the score board shows the
+# deal's row), and every wait is bounded by the game's own pace, not by a
+# fixed time: a wait fails when the game log has not grown for several times
+# the longest pause the game has made so far (never less than a floor), so a
+# game slowed down by the machine gets longer bounds with it.
 set -u
 
 bin=${1:?velmora binary}
@@ -33,6 +40,7 @@ fail() {
     echo "smoke: FAILED: $*"
     [ -f "$work/app.log" ] && sed 's/^/smoke: app: /' "$work/app.log" | tail -20
     [ -n "$xvfb_pid" ] && import -window root "$out/smoke_failure.png" 2>/dev/null
+    [ -f "$work/game/Zavrolog.txt" ] && cp "$work/game/Zavrolog.txt" "$out/smoke_failure_log.txt"
     exit 1
 }
 
@@ -69,15 +77,50 @@ mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 QT_QPA_PLATFORM=xcb "$game/velmora" >"$work/app.log" 2>&1 &
 app_pid=$!
+log="$game/Zavrolog.txt"
+
+# ---- the game's pace ----
+# The game log grows at every step of a deal (every packet dealt, bid,
+# buy and card). progress() notes each growth and the longest pause between
+# two growths; stalled() is true once the log has not grown for the bound:
+# 4 times that longest pause, at least stall_floor seconds.
+stall_floor=30
+longest_pause=1
+log_size=-1
+grew_at=$SECONDS
+progress() {
+    local size
+    size=$(stat -c %s "$log" 2>/dev/null || echo 0)
+    if [ "$size" != "$log_size" ]; then
+        local pause=$((SECONDS - grew_at))
+        [ $pause -gt $longest_pause ] && longest_pause=$pause
+        log_size=$size
+        grew_at=$SECONDS
+    fi
+}
+stall_bound() {
+    local b=$((4 * longest_pause))
+    [ $b -lt $stall_floor ] && b=$stall_floor
+    echo $b
+}
+stalled() {
+    progress
+    [ $((SECONDS - grew_at)) -gt "$(stall_bound)" ]
+}
+# The game answered us: whatever it did next starts a new pause.
+acted() {
+    progress
+    grew_at=$SECONDS
+}
 
 main_window=""
-for _ in $(seq 1 100); do
+while ! stalled; do
     kill -0 "$app_pid" 2>/dev/null || fail "the program ended at start-up"
     main_window=$(xdotool search --onlyvisible --name '^Velmora 2\.5' 2>/dev/null | head -1)
     [ -n "$main_window" ] && break
     sleep 0.2
 done
-[ -n "$main_window" ] || fail "the table window did not appear"
+[ -n "$main_window" ] || fail "the table window did not appear within $(stall_bound) s"
 eval "$(xdotool getwindowgeometry --shell "$main_window")"
 win_x=$X
 win_y=$Y
@@ -92,6 +135,14 @@ click() {
     xdotool mousemove "$((win_x + $1))" "$((win_y + $2))" mousedown 1
     sleep 0.15
     xdotool mouseup 1
+}
+# A quick click, press and release in one go. A card is played on the press
+# and the release is a click on the hand, which continues a waiting game:
+# the human's last card can end the deal within a tenth of a second (the
+# other seats fold at once), and a slow release would then start the next
+# deal before the score was seen.
+tap() {
+    xdotool mousemove "$((win_x + $1))" "$((win_y + $2))" click 1
 }
 # Message boxes (a data file the game reports) are answered with Return.
 dismiss_boxes() {
@@ -114,8 +165,7 @@ hearts_x=490
 
 bid_clicked=0
 suit_clicked=0
-deadline=$((SECONDS + 60))
-while [ $SECONDS -lt $deadline ]; do
+while ! stalled; do
     kill -0 "$app_pid" 2>/dev/null || fail "the program ended during the deal"
     dismiss_boxes
     pass=$(pixel $pass_x $row_y)
@@ -130,6 +180,7 @@ while [ $SECONDS -lt $deadline ]; do
             bx=$((210 + 40 * i))
             if [ "$(pixel $bx $row_y)" != "$table_green" ]; then
                 click $bx $row_y
+                acted
                 echo "smoke: bid panel answered with button $i"
                 break
             fi
@@ -139,20 +190,21 @@ while [ $SECONDS -lt $deadline ]; do
         sleep 0.3
         import -window root "$out/smoke_suits.png"
         click $hearts_x $row_y
+        acted
         suit_clicked=1
         echo "smoke: hearts named trump"
         break
     fi
     sleep 0.3
 done
-[ $bid_clicked -eq 1 ] || fail "the bid panel did not appear"
-[ $suit_clicked -eq 1 ] || fail "the suit buttons did not appear within 60 s"
+[ $bid_clicked -eq 1 ] || fail "the bid panel did not appear (no progress for $(stall_bound) s)"
+[ $suit_clicked -eq 1 ] || fail "the suit buttons did not appear (no progress for $(stall_bound) s)"
 
-log="$game/Zavrolog.txt"
-# Waits up to $2 seconds for a line of the game log matching $1.
+# Waits for a line of the game log matching $1, for as long as the game
+# keeps going (or $2 seconds when given).
 wait_log() {
-    local until=$((SECONDS + $2))
-    while [ $SECONDS -lt $until ]; do
+    local until=$((SECONDS + ${2:-1000000}))
+    while [ $SECONDS -lt $until ] && ! stalled; do
         kill -0 "$app_pid" 2>/dev/null || fail "the program ended"
         dismiss_boxes
         grep -q -- "$1" "$log" 2>/dev/null && return 0
@@ -162,7 +214,7 @@ wait_log() {
 }
 
 # The discard step logs the trumps before buying, then waits for a click.
-wait_log '^<OST_FORE_KOP>$' 15 || fail "the discard step did not come"
+wait_log '^<OST_FORE_KOP>$' || fail "the discard step did not come (no progress for $(stall_bound) s)"
 sleep 0.5
 import -window root "$out/smoke_table.png" || fail "no screenshot"
 grep -q '^HUMAN Selects color Hj' "$log" 2>/dev/null || fail "the game log does not show the trump choice"
@@ -170,11 +222,12 @@ grep -qx '<BJUDIT_HOGST>' "$log" 2>/dev/null || fail "the game log does not show
 
 # Click to proceed: a click on the bare table starts the buying.
 bought=0
-for _ in $(seq 1 10); do
+while ! stalled; do
     click 4 4
-    if wait_log '_KOPER>$' 1; then bought=1; break; fi
+    acted
+    if wait_log '_KOPER>$' 2; then bought=1; break; fi
 done
-[ $bought -eq 1 ] || fail "the click did not start the buying"
+[ $bought -eq 1 ] || fail "the click did not start the buying (no progress for $(stall_bound) s)"
 echo "smoke: buying done"
 
 # Trick play. The human's hand lies at (208, 552); a card stands 10 pixels
@@ -186,36 +239,63 @@ raised_card_x() {
         awk -v green="$table_green" -v x0="$hand_x" '
             NR > 1 { split($1, p, ","); if (toupper($3) != green) { print x0 + p[1]; exit } }'
 }
-# Replay button: shown when the deal has been scored.
-replay_x=530; replay_y=514
+# The human is to move when the play engine's last decision in the log is
+# the one it made for seat 0 (its suggestion), with no card played since.
+# That stays so until the human's card is played; a raised card alone does
+# not (the second and third packets of a new deal are raised too).
+human_to_move() {
+    local last
+    last=$(grep -E "^Detta ar av spelare: [0-3] 's synvinkel$|^(SYD|VAST|NORD|OST) plays: " "$log" 2>/dev/null |
+        tail -1)
+    [ "$last" = "Detta ar av spelare: 0 's synvinkel" ]
+}
+# The deal is scored when its row appears on the score board: the bid tile
+# of row 0 at (904, 192), table green until the first deal is scored. The
+# row stays until the game ends, whatever is clicked meanwhile.
+scored_row() {
+    import -window root -crop "37x37+$((win_x + 904))+$((win_y + 192))" -depth 8 txt:- 2>/dev/null |
+        awk -v green="$table_green" 'NR > 1 && toupper($3) != green { found = 1; exit } END { exit !found }'
+}
+humans() {
+    local n
+    n=$(grep -c '^SYD plays: ' "$log" 2>/dev/null)
+    echo "${n:-0}"
+}
 
 human_clicks=0
 scored=0
-deadline=$((SECONDS + 80))
-while [ $SECONDS -lt $deadline ]; do
+while ! stalled; do
     kill -0 "$app_pid" 2>/dev/null || fail "the program ended during trick play"
     dismiss_boxes
-    if grep -q ' plays: ' "$log" 2>/dev/null && [ "$(pixel $replay_x $replay_y)" != "$table_green" ]; then
+    if scored_row; then
         scored=1
         break
     fi
-    x=$(raised_card_x)
-    if [ -n "$x" ]; then
-        before=$(grep -c '^SYD plays: ' "$log")
-        sleep 0.2
-        click $((x + 4)) 600
-        sleep 0.5
-        after=$(grep -c '^SYD plays: ' "$log")
-        [ "$after" -gt "$before" ] && human_clicks=$((human_clicks + 1)) && echo "smoke: the human played its suggested card ($after)"
-        continue
+    if human_to_move; then
+        x=$(raised_card_x)
+        if [ -n "$x" ]; then
+            before=$(humans)
+            tap $((x + 4)) 600
+            acted
+            # The card is played at the click; wait for the log to say so.
+            while [ "$(humans)" -le "$before" ] && ! stalled; do sleep 0.2; done
+            [ "$(humans)" -gt "$before" ] || fail "the click on the suggested card was not taken"
+            human_clicks=$((human_clicks + 1))
+            echo "smoke: the human played its suggested card ($(humans))"
+            continue
+        fi
     fi
     sleep 0.3
 done
-[ $scored -eq 1 ] || fail "the deal was not scored within 80 s"
+if [ $scored -ne 1 ]; then
+    waiting="the game was not waiting for the human"
+    human_to_move && waiting="the human was to move, but no suggested card stood raised"
+    fail "the deal was not scored: no progress for $(stall_bound) s ($waiting)"
+fi
 sleep 0.5
 import -window root "$out/smoke_score.png" || fail "no screenshot of the score"
 played=$(grep -c ' plays: ' "$log")
-echo "smoke: deal scored after $played cards, $human_clicks played by clicks"
-[ "$(grep -c '^SYD plays: ' "$log")" -eq $human_clicks ] || fail "the human's cards were not all played by clicks"
+echo "smoke: deal scored after $played cards, $human_clicks played by clicks (longest pause of the game ${longest_pause} s)"
+[ "$(humans)" -eq $human_clicks ] || fail "the human's cards were not all played by clicks"
 echo "smoke: screenshots in $out"
 exit 0

@@ -250,3 +250,20 @@ TEST_F(Buying, TheClickAfterTheDiscardRunsTheBuyingRound) {
     for (int s = 0; s < 4; ++s) EXPECT_LE(t.Hand[s]->AntalKort(), 6) << s;
     EXPECT_EQ(nrs(t.KortKilled), std::vector<int>{hearts(F3)});
 }
+
+TEST_F(Buying, AHumanNonDealersBoughtCardsGoIntoTheHandInDisplayOrder) {
+    // VAST deals; NORD and OST hold six trumps each and buy nothing; the
+    // human keeps its two trumps and draws four plain cards, lowest display
+    // key first, so that appending them would leave the hand out of order.
+    Layout l;
+    l.hands[2] = {hearts(A), hearts(K), hearts(Q), hearts(J), hearts(F10), hearts(F5)};
+    l.hands[3] = {hearts(F2), hearts(F3), hearts(F4), hearts(F7), hearts(F8), diamonds(F5)};
+    l.hands[0] = {hearts(F6), hearts(F9)};
+    l.deckTop = {diamonds(K), diamonds(F7), spades(F2), clubs(F3)};
+    stage(1, kHearts, l);
+    discardAndBuy();
+
+    EXPECT_EQ(nrs(t.Hand[0]), (std::vector<int>{clubs(F3), spades(F2), hearts(F9), hearts(F6), diamonds(F7),
+                                                diamonds(K)}));
+    for (const Kort* c : t.Hand[0]->colHand) EXPECT_EQ(c->Kop, !c->isTrump(kHearts)) << c->Nr;
+}

@@ -69,6 +69,11 @@ struct DealCase {
     std::array<int, 4> order;  // seats in packet order within a round
 };
 
+void PrintTo(const DealCase& c, std::ostream* os) {
+    *os << "dealer " << c.dealer << ", packets to seats " << c.order[0] << ' ' << c.order[1] << ' ' << c.order[2]
+        << ' ' << c.order[3];
+}
+
 class TableDealing : public ::testing::TestWithParam<DealCase> {};
 
 TEST_P(TableDealing, DealsThreeRoundsFromLeftOfTheDealerThenHandsOverToBidding) {

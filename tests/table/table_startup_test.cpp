@@ -2,6 +2,7 @@
 #include "tests/support/driver/tabledriver.h"
 #include "tests/support/testenv.h"
 
+#include "cards/packecontrol.h"
 #include "table/picturebutton.h"
 #include "table/tableimage.h"
 #include "ui/settings.h"
@@ -75,6 +76,18 @@ TEST_F(TableStartup, LeavesTheFirstDealBeingDealtBySouthWithSuggestionsOn) {
     EXPECT_EQ(t.PakkoImageXP[0]->geometry(), QRect(950 / 15, 8400 / 15, 1305 / 15, 1740 / 15));
 }
 
+TEST_F(TableStartup, TheDecksControlLiesOnTheTableHidden) {
+    ASSERT_NE(t.packeControl, nullptr);
+    EXPECT_EQ(t.packeControl->parentWidget(), &t);
+    EXPECT_EQ(t.packeControl->objectName(), QStringLiteral("Packe"));
+    EXPECT_EQ(t.packeControl->size(), QSize(32, 32));
+    EXPECT_EQ(t.packeControl->label()->text(), QStringLiteral("Packe"));
+    EXPECT_TRUE(t.packeControl->isHidden());
+    // Dealing a deal does not bring it out.
+    ASSERT_TRUE(d.runUntil([&] { return t.attBjuda != 0; }, 10000));
+    EXPECT_TRUE(t.packeControl->isHidden());
+}
+
 TEST_F(TableStartup, WestIsAskedToBidFirst) {
     ASSERT_TRUE(d.runUntil([&] { return t.attBjuda != 0; }, 10000));
     EXPECT_EQ(t.attBjuda, 1);
@@ -110,6 +123,11 @@ struct ExitCase {
     bool asked;
     bool unloads;
 };
+
+void PrintTo(const ExitCase& c, std::ostream* os) {
+    *os << (c.gamePlaying ? "during a game" : "no game") << ", answer "
+        << (c.answer == platform::mb::Yes ? "Yes" : "No") << (c.asked ? ", asked" : "") << (c.unloads ? ", unloads" : "");
+}
 
 class TableExit : public ::testing::TestWithParam<ExitCase> {};
 
