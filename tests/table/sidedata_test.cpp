@@ -47,9 +47,12 @@ TEST(SideData, ASidesOwnFilesReachOnlyItsSeats) {
     const QString deDir = testenv::tempDir() + QStringLiteral("/de");
     ASSERT_TRUE(QDir().mkpath(deDir));
     QByteArray play = shipped("ZavroPlayRulesAI.TXT");
-    const QByteArray version = QByteArrayLiteral("Version,\"Velmora 2.5 play rules 1\"");
-    ASSERT_TRUE(play.contains(version));
-    play.replace(version, "Version,\"" + kDeVersion.toUtf8() + "\"");
+    // Whatever version the shipped rules carry, De's copy says its own.
+    const QRegularExpressionMatch version =
+        QRegularExpression(QStringLiteral("^Version,\"[^\"\n]*\"$"), QRegularExpression::MultilineOption)
+            .match(QString::fromUtf8(play));
+    ASSERT_TRUE(version.hasMatch());
+    play.replace(version.captured(0).toUtf8(), "Version,\"" + kDeVersion.toUtf8() + "\"");
     write(deDir + QStringLiteral("/ZavroPlayRulesAI.TXT"), play);
     QByteArray bid = shipped("ZavroBidRulesAI.txt");
     ASSERT_TRUE(bid.contains(",Name,"));
