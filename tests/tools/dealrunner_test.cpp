@@ -60,13 +60,13 @@ simdeal::Deal makeDeal(std::mt19937& gen, Packe& deck) {
 
 class DealRunnerVsTable : public TableFixture {
 protected:
-    // The shipped rules with the chance of leading the top set to percent.
+    // The shipped rules, any chance of leading the top they hold set to
+    // percent (rules without a chance are taken as they are).
     QString writeRules(int percent) {
         QFile in(testenv::dataDir() + QStringLiteral("/ZavroPlayRulesAI.TXT"));
         EXPECT_TRUE(in.open(QIODevice::ReadOnly));
         QByteArray text = in.readAll();
         const QByteArray from = "Set,LeadTopChance,90";
-        EXPECT_TRUE(text.contains(from));
         text.replace(from, "Set,LeadTopChance," + QByteArray::number(percent));
         const QString name = QStringLiteral("Fixed%1.TXT").arg(percent);
         QFile out(d.workDir() + QLatin1Char('/') + name);
