@@ -1,5 +1,7 @@
 #include "options.h"
 
+#include "tools/driver/datadir.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -14,8 +16,6 @@ bool positive(const QString& text, int& into) {
     into = v;
     return true;
 }
-
-bool holdsPlayRules(const QDir& dir) { return QFileInfo::exists(dir.filePath(kPlayRules)); }
 
 }  // namespace
 
@@ -71,11 +71,4 @@ QString parseOptions(const QStringList& args, Options& o) {
     return QString();
 }
 
-QString findDataDir(const QString& binaryDir) {
-    QDir dir(binaryDir);
-    do {
-        const QDir data(dir.filePath(QStringLiteral("data")));
-        if (holdsPlayRules(data)) return data.absolutePath();
-    } while (dir.cdUp());
-    return QString();
-}
+QString findDataDir(const QString& binaryDir) { return driver::findDataDir(binaryDir, kPlayRules); }

@@ -1,5 +1,7 @@
 #include "tools/matchrunner/options.h"
 
+#include "tools/driver/datadir.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -29,8 +31,6 @@ bool player(const QString& text, Player& into) {
     else return false;
     return true;
 }
-
-bool holdsDataFiles(const QDir& dir) { return QFileInfo::exists(dir.filePath(QStringLiteral("ZavroBidRulesAI.txt"))); }
 
 }  // namespace
 
@@ -127,13 +127,7 @@ QString parseOptions(const QStringList& args, Options& o) {
 }
 
 QString defaultDataDir(const QString& binaryDir) {
-    QDir dir(binaryDir);
-    if (holdsDataFiles(QDir(dir.filePath(QStringLiteral("data"))))) return dir.filePath(QStringLiteral("data"));
-    do {
-        const QDir data(dir.filePath(QStringLiteral("data")));
-        if (holdsDataFiles(data)) return data.absolutePath();
-    } while (dir.cdUp());
-    return QString();
+    return driver::findDataDir(binaryDir, QStringLiteral("ZavroBidRulesAI.txt"));
 }
 
 }  // namespace matchrunner
