@@ -2,6 +2,7 @@
 
 #include "platform/random.h"
 #include "platform/vbtimer.h"
+#include "players/rulefile.h"
 #include "tools/driver/dealcheck.h"
 #include "tools/driver/tabledriver.h"
 #include "tools/matchrunner/share.h"
@@ -129,6 +130,11 @@ bool Match::playGame(int index) {
     const std::uint32_t seed = seedOf(index);
     platform::Random::instance().seedFixed(seed);
     platform::VirtualClock::instance().reset();
+
+    // The rule files of a game do not change while it is played: each is
+    // read and split into fields once for the game, and every decision reads
+    // the same fields the file gives. The game itself reads them afresh.
+    const RuleFile::CacheScope ruleFiles;
 
     const std::array<SideSetup, 2> sides = sidesOf(index);
     driver::TableDriver::Options o;
