@@ -153,6 +153,7 @@ bool Match::playGame(int index) {
 
     for (;;) {
         ++deal_;
+        const std::int32_t viBefore = t.gbVi, deBefore = t.gbDe;
         if (deal_ > options_.maxDeals) {
             fail(QStringLiteral("the game did not end within %1 deals").arg(options_.maxDeals), {});
             sound = false;
@@ -169,6 +170,7 @@ bool Match::playGame(int index) {
             break;
         }
         ++figures_.deals;
+        countNet(swapped(index), (t.gbVi - viBefore) - (t.gbDe - deBefore));
         copyLog(d, logName(game_, deal_));
         QStringList problems = dialogs_.take();
         for (QString& p : problems) p.prepend(QStringLiteral("message box: "));
@@ -216,6 +218,12 @@ bool Match::playGame(int index) {
     return sound;
 }
 
+void Match::countNet(bool sidesSwapped, int viNet) {
+    const double net = sidesSwapped ? -viNet : viNet;
+    figures_.setupNet += net;
+    figures_.setupNetSquares += net * net;
+}
+
 int Match::run() {
     if (!options_.logs.isEmpty() && !QDir().mkpath(options_.logs)) {
         print(QStringLiteral("cannot make the log folder %1").arg(options_.logs));
@@ -261,6 +269,7 @@ QString Match::summary() const {
                     .arg(setupText(options_.sides[0]), shareText(f.viWins, decided), setupText(options_.sides[1]),
                          shareText(f.deWins, decided));
     }
+    sides += netText(options_.swap ? QStringLiteral("A minus B") : QStringLiteral("Vi minus De"), f.setupNet, f.setupNetSquares, f.deals) + QLatin1Char('\n');
     const double perSecond = figures_.seconds > 0 ? figures_.games / figures_.seconds : 0.0;
     return sides + QStringLiteral("games %1, deals %2, seconds %3, games per second %4, won by Vi %5, won by De %6, failed %7, virtual hours %8\n"
                           "human bids %9 (%10 without an open suggestion), human cards %11 (%12 without a suggested trump)")

@@ -37,6 +37,12 @@ struct Figures {
     int deWins = 0;
     // Games won by set-up A (Vi's as given) and B (De's as given).
     std::array<int, 2> setupWins{};
+    // Net points per deal of set-up A (Vi's as given) over B: the deal's
+    // score of A's side minus B's, summed over the deals played to their
+    // score, and its squares (for the standard error). Much less noisy than
+    // games won when two set-ups are close.
+    double setupNet = 0;
+    double setupNetSquares = 0;
     qint64 virtualMs = 0;  // virtual time the games took
     // The human seat's answers, and those for which the game had no usable
     // suggestion (an open suggested bid, a suggested trump of the hand).
@@ -71,6 +77,8 @@ private:
     // Plays one deal to its score; false when it does not get there.
     bool playDeal(driver::TableDriver& d);
     QString logName(int game, int deal) const;
+    // Adds a deal's net score (Vi's minus De's) to set-up A's figure.
+    void countNet(bool sidesSwapped, int viNet);
     // The suggestion policy, counting the human seat's answers.
     void answerAsTheHuman(driver::TableDriver& d);
     // The reference player chooses the cards of the sides set up for it.

@@ -32,4 +32,15 @@ QString shareText(int won, int games) {
         .arg(percent(share), percent(i.low), percent(i.high));
 }
 
+QString netText(const QString& sides, double sum, double squares, int deals) {
+    const double mean = deals > 0 ? sum / deals : 0.0;
+    const double var = deals > 1 ? std::max(0.0, (squares - deals * mean * mean) / (deals - 1)) : 0.0;
+    const double se = deals > 0 ? std::sqrt(var / deals) : 0.0;
+    return QStringLiteral("points per deal, %1: %2 (standard error %3, %4 deals)")
+        .arg(sides)
+        .arg(mean >= 0 ? QStringLiteral("+%1").arg(mean, 0, 'f', 2) : QString::number(mean, 'f', 2))
+        .arg(se, 0, 'f', 2)
+        .arg(deals);
+}
+
 }  // namespace matchrunner

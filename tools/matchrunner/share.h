@@ -18,4 +18,8 @@ Interval wilson95(int won, int games);
 // "won 531 of 1000 (53.1 %, 95 % 50.0-56.2)".
 QString shareText(int won, int games);
 
+// "points per deal, A minus B: +0.42 (standard error 0.19, 1200 deals)"
+// (sides "A minus B") from the sum of per-deal nets and of their squares.
+QString netText(const QString& sides, double sum, double squares, int deals);
+
 }  // namespace matchrunner
