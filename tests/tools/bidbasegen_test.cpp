@@ -75,7 +75,7 @@ TEST(BidBaseGenSimulation, AKeysValuesDependOnlyOnItsSeeds) {
     EXPECT_EQ(here.ea, there.ea);
     EXPECT_EQ(here.p, there.p);
     EXPECT_EQ(here.eauh, there.eauh);
-    EXPECT_EQ(here.deals, 18 * 4);
+    EXPECT_EQ(here.deals, 18 * (9 + 3)) << "the own deal at every bid 6..14, three deals of other holders";
     EXPECT_EQ(here.eauh[0], here.ea[2]) << "position 0 is the seat holding a contract of 7";
     for (int level = 1; level < 10; ++level) {
         EXPECT_LE(here.ea[level], here.ea[level - 1]);

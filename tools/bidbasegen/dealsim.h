@@ -3,16 +3,18 @@
 // by the game's own play engine (tools/simdeal) with the play rules file
 // the runner was given, buying included.
 //
-// One trial is four deals (trialdeal.h). The first has the seat holding
-// the contract, at a bid that cycles through 6..14 with the trial index
-// (the rules may read the bid): it gives EA and P(x) of every level, each
-// scored from the points the seat's side took in every trial, and EaUH
-// position 0 (scored at the bid 7). The other three have the seat at
-// position 1, 2 and 3 from the seat holding a contract of 7: EaUH of those
-// positions. The engine's percentage draws come from a random source seeded
-// from (seed, key index) and installed for the key, the deals from a Draw
-// seeded likewise, so a key's values depend only on the seed, its index,
-// the trial count and the rules.
+// One trial is twelve deals (trialdeal.h). The seat's own deal, with the
+// seat holding the contract, is played nine times, once at every bid 6..14:
+// the rules read the bid (facts Bid and PointsToKill), so the defence
+// against a 14 plays otherwise than against an 8, and each level's EA and
+// P(x) are scored only from the deal played at that level (level 5, never
+// played, from the 6). EA and P(x) are then made non-increasing over the
+// levels. EaUH position 0 is EA at the bid 7. The other three deals have
+// the seat at position 1, 2 and 3 from the seat holding a contract of 7:
+// EaUH of those positions. The engine's percentage draws come from a random
+// source seeded from (seed, key index) and installed for the key, the deals
+// from a Draw seeded likewise, so a key's values depend only on the seed,
+// its index, the trial count and the rules.
 
 #include "keyset.h"
 #include "tools/simdeal/dealrunner.h"
@@ -41,7 +43,7 @@ struct KeyStats {
 
 // The bid the EaUH values assume for the contract of the holder.
 inline constexpr int kEaUhContract = 7;
-// The bids the seat's own deals are played at, by trial index.
+// The bids the seat's own deal is played at: 6..14.
 inline constexpr int kLowestBid = 6;
 inline constexpr int kBidLevels = 9;  // 6..14
 

@@ -1,6 +1,7 @@
 #include "options.h"
 
 #include "tools/driver/datadir.h"
+#include "tools/driver/optionvalue.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -8,14 +9,6 @@
 namespace {
 
 const QString kPlayRules = QStringLiteral("ZavroPlayRulesAI.TXT");
-
-bool positive(const QString& text, int& into) {
-    bool ok = false;
-    const int v = text.toInt(&ok);
-    if (!ok || v < 1) return false;
-    into = v;
-    return true;
-}
 
 }  // namespace
 
@@ -28,7 +21,7 @@ QString usage() {
         "game's play engine. The same seed, N and rules give the same files for\n"
         "any thread count.\n"
         "  --out DIR     folder the two files are written to (default .)\n"
-        "  --trials N    trials per key, four deals each (default %1)\n"
+        "  --trials N    trials per key, twelve deals each (default %1)\n"
         "  --seed S      seed of the run (default 1729)\n"
         "  --threads T   worker threads (default one per core)\n"
         "  --data DIR    folder of the play rules (default: data beside the\n"
@@ -48,6 +41,7 @@ QString parseOptions(const QStringList& args, Options& o) {
         }
         if (i + 1 >= args.size()) return QStringLiteral("%1: a value is missing").arg(a);
         const QString& v = args[++i];
+        QString problem;
         if (a == QLatin1String("--out")) {
             o.outDir = v;
         } else if (a == QLatin1String("--data")) {
@@ -55,18 +49,17 @@ QString parseOptions(const QStringList& args, Options& o) {
         } else if (a == QLatin1String("--rules")) {
             o.rulesFile = v;
         } else if (a == QLatin1String("--trials")) {
-            if (!positive(v, o.trials)) return QStringLiteral("--trials wants a whole number above 0, not \"%1\"").arg(v);
+            problem = driver::ReadPositive(a, v, o.trials);
         } else if (a == QLatin1String("--threads")) {
-            if (!positive(v, o.threads)) return QStringLiteral("--threads wants a whole number above 0, not \"%1\"").arg(v);
+            problem = driver::ReadPositive(a, v, o.threads);
         } else if (a == QLatin1String("--time")) {
-            if (!positive(v, o.timeKeys)) return QStringLiteral("--time wants a whole number above 0, not \"%1\"").arg(v);
+            problem = driver::ReadPositive(a, v, o.timeKeys);
         } else if (a == QLatin1String("--seed")) {
-            bool ok = false;
-            o.seed = v.toUInt(&ok);
-            if (!ok) return QStringLiteral("--seed wants a whole number from 0, not \"%1\"").arg(v);
+            problem = driver::ReadSeed(a, v, o.seed);
         } else {
             return QStringLiteral("unknown option \"%1\"").arg(a);
         }
+        if (!problem.isEmpty()) return problem;
     }
     return QString();
 }

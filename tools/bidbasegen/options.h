@@ -16,8 +16,9 @@ struct Options {
     bool help = false;
 };
 
-// A multiple of 9, so every bid of 6..14 is played equally often.
-inline constexpr int kDefaultTrials = 12600;
+// Each trial is twelve deals (dealsim.h); 4200 keep a full run near the
+// cost of the earlier four-deal trials at 12600.
+inline constexpr int kDefaultTrials = 4200;
 
 QString usage();
 // Fills o from the arguments (without the program name); the problem, or

@@ -1,6 +1,7 @@
 #include "tools/matchrunner/options.h"
 
 #include "tools/driver/datadir.h"
+#include "tools/driver/optionvalue.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -8,22 +9,6 @@
 namespace matchrunner {
 
 namespace {
-
-bool positive(const QString& text, int& into) {
-    bool ok = false;
-    const int v = text.toInt(&ok);
-    if (!ok || v < 1) return false;
-    into = v;
-    return true;
-}
-
-bool wholeNumber(const QString& text, int& into) {
-    bool ok = false;
-    const int v = text.toInt(&ok);
-    if (!ok || v < 0) return false;
-    into = v;
-    return true;
-}
 
 bool player(const QString& text, Player& into) {
     if (text == QLatin1String("rules")) into = Player::Rules;
@@ -97,14 +82,13 @@ QString parseOptions(const QStringList& args, Options& o) {
         }
         if (i + 1 >= args.size()) return QStringLiteral("%1: a value is missing").arg(a);
         const QString& v = args[++i];
+        QString problem;
         if (a == QLatin1String("--games")) {
-            if (!positive(v, o.games)) return QStringLiteral("--games wants a whole number above 0, not \"%1\"").arg(v);
+            problem = driver::ReadPositive(a, v, o.games);
         } else if (a == QLatin1String("--max-deals")) {
-            if (!positive(v, o.maxDeals)) return QStringLiteral("--max-deals wants a whole number above 0, not \"%1\"").arg(v);
+            problem = driver::ReadPositive(a, v, o.maxDeals);
         } else if (a == QLatin1String("--seed")) {
-            bool ok = false;
-            o.seed = v.toUInt(&ok);
-            if (!ok) return QStringLiteral("--seed wants a whole number from 0, not \"%1\"").arg(v);
+            problem = driver::ReadSeed(a, v, o.seed);
         } else if (a == QLatin1String("--logs")) {
             o.logs = v;
         } else if (a == QLatin1String("--data")) {
@@ -115,13 +99,13 @@ QString parseOptions(const QStringList& args, Options& o) {
             if (!player(v, o.sides[a.startsWith(QLatin1String("--vi")) ? 0 : 1].player))
                 return QStringLiteral("%1 wants rules or pimc, not \"%2\"").arg(a, v);
         } else if (a == QLatin1String("--pimc-samples")) {
-            if (!positive(v, o.pimc.samples)) return QStringLiteral("--pimc-samples wants a whole number above 0, not \"%1\"").arg(v);
+            problem = driver::ReadPositive(a, v, o.pimc.samples);
         } else if (a == QLatin1String("--pimc-us")) {
-            if (!wholeNumber(v, o.pimc.maxMicrosPerDecision))
-                return QStringLiteral("--pimc-us wants a whole number from 0, not \"%1\"").arg(v);
+            problem = driver::ReadWhole(a, v, o.pimc.maxMicrosPerDecision);
         } else {
             return QStringLiteral("unknown option \"%1\"").arg(a);
         }
+        if (!problem.isEmpty()) return problem;
     }
     return QString();
 }
