@@ -1,8 +1,9 @@
 // The bid calibration report over a small folder of deal logs: three deals
 // of "matchrunner --games 40 --seed 7" with the play dumps cut out:
 //   game0012_deal11  VAST 10, made:   EA 1.77; De took 11 of the 14: 11 - 3 = +8
-//   game0002_deal04  OST 8, failed:   the dealer cut its 12 (EA 4.21) to 8,
-//                                     whose table EA is 6.86; took 7: -8 - 7 = -15
+//   game0002_deal04  OST 8, failed:   the dealer cut its 12 (EA 4.21 on its
+//                                     line) to 8, whose table EA 6.86 counts;
+//                                     took 7: -8 - 7 = -15
 //   game0009_deal02  SYD 11, failed:  the human's suggestion, EA 4.81; took 5: -11 - 9 = -20
 #include "tools/calibrate/logfolder.h"
 #include "tools/calibrate/report.h"
@@ -75,20 +76,24 @@ TEST(CalibrateReport, FiguresPerLevelPooledAndByHolder) {
     const auto rows = markdownRows(calibrate::report(r.tally, r.summary, calibrate::Format::Markdown));
 
     // contracts, share, made, EA, net, bias, EA@bid, revised
-    expectRow(rows.value("8").value(0), {1, 1 / 3.0, 0, 4.21, -15, -19.21, 6.86, 1}, "bid 8");
+    expectRow(rows.value("8").value(0), {1, 1 / 3.0, 0, 6.86, -15, -21.86, 6.86, 1}, "bid 8");
     expectRow(rows.value("10").value(0), {1, 1 / 3.0, 1, 1.77, 8, 6.23, 1.77, 0}, "bid 10");
     expectRow(rows.value("11").value(0), {1, 1 / 3.0, 0, 4.81, -20, -24.81, 4.81, 0}, "bid 11");
     expectRow(rows.value("6").value(0), {0, 0, kNone, kNone, kNone, kNone, kNone, 0}, "bid 6");
     const double high = (1.77 + 4.81) / 2;
     expectRow(rows.value("10-14").value(0), {2, 2 / 3.0, 0.5, high, -6, -6 - high, high, 0}, "bids 10-14");
-    const double ea = (4.21 + 1.77 + 4.81) / 3;
+    const double ea = (6.86 + 1.77 + 4.81) / 3;
     expectRow(rows.value("all").value(0), {3, 1, 1 / 3.0, ea, -9, -9 - ea, (6.86 + 1.77 + 4.81) / 3, 1}, "all bids");
 
     // computer: n, made, EA, net, bias; then the same for the human seat
     expectRow(rows.value("11").value(1), {0, kNone, kNone, kNone, kNone, 1, 0, 4.81, -20, -24.81}, "bid 11 by holder");
     expectRow(rows.value("10-14").value(1), {1, 1, 1.77, 8, 6.23, 1, 0, 4.81, -20, -24.81}, "bids 10-14 by holder");
-    expectRow(rows.value("all").value(1), {2, 0.5, (4.21 + 1.77) / 2, -3.5, -3.5 - (4.21 + 1.77) / 2, 1, 0, 4.81, -20, -24.81},
+    expectRow(rows.value("all").value(1), {2, 0.5, (6.86 + 1.77) / 2, -3.5, -3.5 - (6.86 + 1.77) / 2, 1, 0, 4.81, -20, -24.81},
               "all bids by holder");
+
+    // by the holder's bid rule: n, made, EA, net, bias; then bids 10-14
+    expectRow(rows.value("DealerOver").value(0), {1, 0, 6.86, -15, -21.86, 0, kNone, kNone, kNone, kNone}, "DealerOver");
+    expectRow(rows.value("OpenStrong").value(0), {1, 0, 4.81, -20, -24.81, 1, 0, 4.81, -20, -24.81}, "OpenStrong");
 }
 
 TEST(CalibrateReport, UnusableFilesAreCountedAndNamedNotTallied) {

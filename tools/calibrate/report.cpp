@@ -77,6 +77,17 @@ TextTable holderTable(const Tally& t) {
     return table;
 }
 
+// Which bid rules make the contracts that go wrong: per rule of the
+// holder's final bid, all its contracts and those of the pooled high bids.
+TextTable ruleTable(const Tally& t) {
+    const QString high = QStringLiteral("%1-%2").arg(Tally::kPooledFrom).arg(Tally::kHighest);
+    TextTable table({QStringLiteral("rule"), QStringLiteral("contracts"), QStringLiteral("made"), QStringLiteral("EA"),
+                     QStringLiteral("net"), QStringLiteral("bias"), high, QStringLiteral("made"), QStringLiteral("EA"),
+                     QStringLiteral("net"), QStringLiteral("bias")});
+    for (const auto& [rule, sums] : t.byRule()) table.addRow(QStringList{rule} << figures(sums.all) << figures(sums.high));
+    return table;
+}
+
 // What the columns mean, one paragraph each.
 QStringList notes(const Tally& t) {
     const Sums all = t.total();
@@ -85,8 +96,9 @@ QStringList notes(const Tally& t) {
                        "\"Budet: n med EA: x\" when n is the contract and the seat decided by EA. The dealer's forced 6 "
                        "(nobody bid; %3 of the %4 contracts at 6 here) counts like any bid: its line holds the table's "
                        "best EA for 6, in the suit it names. "
-                       "A line after a PASS or BID mode says EA 0, which is none; then, and for a human who bid other "
-                       "than suggested, the holder's bid base value for its trump at the contract is taken "
+                       "A line after a PASS or BID mode says EA 0, which is none; then, for a human who bid other "
+                       "than suggested, and for a dealer who cut its bid down (rev: its line keeps the EA of the "
+                       "higher bid it found first), the holder's bid base value for its trump at the contract is taken "
                        "(%1 of %2 contracts here).")
             .arg(all.fromTable)
             .arg(all.contracts)
@@ -94,9 +106,8 @@ QStringList notes(const Tally& t) {
             .arg(t.level(Tally::kLowest).contracts),
         QStringLiteral("net: the holder's side score minus the other side's for the deal, after the contract check "
                        "(minus the bid when it failed). bias = net - EA. share and made are fractions."),
-        QStringLiteral("EA@bid: the holder's bid base value for its trump at the contract itself. It differs from EA "
-                       "where the dealer cut its bid to one above the highest (rev): its line keeps the EA of the "
-                       "higher bid it found first."),
+        QStringLiteral("EA@bid: the holder's bid base value for its trump at the contract itself; it differs from EA "
+                       "only where the line for the contract came from an EA decision."),
         QStringLiteral("human: the contracts of SYD, whose line is its suggested bid from the same bid base (taken "
                        "when SYD bid it); computer: those of VAST, NORD and OST."),
     };
@@ -140,6 +151,8 @@ QStringList report(const Tally& tally, const ReadSummary& read, Format format) {
     out << (md ? levelTable(tally).markdown() : levelTable(tally).plain());
     out << QString() << QStringLiteral("%1By holder: computer seats and the human seat").arg(md ? QStringLiteral("## ") : QString()) << QString();
     out << (md ? holderTable(tally).markdown() : holderTable(tally).plain());
+    out << QString() << QStringLiteral("%1By the bid rule of the holder's final bid").arg(md ? QStringLiteral("## ") : QString()) << QString();
+    out << (md ? ruleTable(tally).markdown() : ruleTable(tally).plain());
     return out;
 }
 

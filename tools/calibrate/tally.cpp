@@ -34,6 +34,9 @@ Sums& Sums::operator+=(const Sums& o) {
 void Tally::add(const Contract& c) {
     if (c.bid < kLowest || c.bid > kHighest) return;
     sums_[static_cast<std::size_t>(c.bid - kLowest)][c.human ? 1 : 0].add(c);
+    RuleSums& r = byRule_[c.rule.isEmpty() ? QStringLiteral("-") : c.rule];
+    r.all.add(c);
+    if (c.bid >= kPooledFrom) r.high.add(c);
 }
 
 Sums Tally::level(int bid, Holder who) const { return range(bid, bid, who); }

@@ -4,7 +4,9 @@
 
 #include "tools/calibrate/contract.h"
 
+#include <QString>
 #include <array>
+#include <map>
 
 namespace calibrate {
 
@@ -37,10 +39,18 @@ public:
     Sums level(int bid, Holder who = Holder::Any) const;
     Sums range(int from, int to, Holder who = Holder::Any) const;
     Sums total(Holder who = Holder::Any) const { return range(kLowest, kHighest, who); }
+    // Per bid rule of the holder's final bid: its contracts at every bid
+    // and at the pooled high bids.
+    struct RuleSums {
+        Sums all;
+        Sums high;
+    };
+    const std::map<QString, RuleSums>& byRule() const { return byRule_; }
 
 private:
     // [bid - kLowest][0 computer, 1 human]
     std::array<std::array<Sums, 2>, kHighest - kLowest + 1> sums_{};
+    std::map<QString, RuleSums> byRule_;
 };
 
 }  // namespace calibrate
