@@ -59,13 +59,13 @@ TEST(ShippedBidRules, DecideByRoleScoreAndPartner) {
         float eauh;
         const char* mode;
         const char* rule;
-        float lo;  // EA threshold range (mode EA)
+        float lo;  // EA threshold range (mode EA); the bid in lo (mode BID)
         float hi;
     };
     const Case cases[] = {
         {"forced dealer", situation(1, 5, -1), 3.0f, -2.0f, "EA", "[Forced6]", 0.0f, 0.0f},
         {"weak, partner holds", situation(2, 8, 3), -5.0f, -1.0f, "PASS", "[PartnerHolds]", 0, 0},
-        {"strong, over partner", situation(2, 8, 3), 9.0f, -1.0f, "EA", "[OverPartner]", 2.0f, 2.0f},
+        {"strong, over partner: one higher", situation(2, 8, 3), 9.0f, -1.0f, "BID", "[OverPartner]", 9, 9},
         {"first bidder opens", situation(0, 0, -1), 2.0f, -2.0f, "EA", "[Open]", 0.5f, 1.5f},
         {"strong opener", situation(0, 0, -1), 6.0f, -2.0f, "EA", "[OpenStrong]", 3.0f, 3.0f},
         {"partner passed", situation(2, 0, -1), 2.0f, -2.0f, "EA", "[OpenAfterPass]", 1.5f, 1.5f},
@@ -73,11 +73,13 @@ TEST(ShippedBidRules, DecideByRoleScoreAndPartner) {
         {"contest a high bid", situation(3, 11, 0), 2.0f, -2.0f, "EA", "[ContestHigh]", 1.5f, 1.5f},
         {"dealer, costly opponent", situation(1, 7, 0), 2.0f, -5.0f, "EA", "[DealerOver]", -1.5f, -1.5f},
         {"dealer, cheap opponent", situation(1, 7, 0), 2.0f, 0.0f, "EA", "[DealerOver]", 0.5f, 0.5f},
-        {"they near 61", situation(0, 7, 0, 20, 55), 2.0f, -2.0f, "EA", "[Defend61]", -0.5f, -0.5f},
+        {"they near 61: one over their bid", situation(0, 7, 0, 20, 55), 2.0f, -2.0f, "BID", "[Defend61]", 8, 8},
         {"they near 61, nobody bid", situation(0, 0, -1, 20, 55), 2.0f, -2.0f, "EA", "[Defend61]", -0.5f, -0.5f},
         {"we near 61", situation(0, 0, -1, 55, 20), 2.0f, -2.0f, "EA", "[Careful61]", 2.5f, 2.5f},
         {"both near, partner holds", situation(2, 9, 3, 55, 55), 9.0f, -2.0f, "PASS", "[DecidePartnerHolds]", 0, 0},
-        {"both near, contest", situation(3, 9, 0, 55, 55), 2.0f, -2.0f, "EA", "[DecideContest]", -1.0f, -1.0f},
+        {"both near, contest: one over", situation(3, 9, 0, 55, 55), 2.0f, -2.0f, "BID", "[DecideContest]", 10, 10},
+        {"both near, weak over a bid", situation(3, 9, 0, 55, 55), -3.0f, -2.0f, "PASS", "[DecideContest]", 0, 0},
+        {"both near, nobody bid", situation(3, 0, -1, 55, 55), 2.0f, -2.0f, "EA", "[DecideContest]", -1.0f, -1.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -88,6 +90,9 @@ TEST(ShippedBidRules, DecideByRoleScoreAndPartner) {
             if (d.mode == QLatin1String("EA")) {
                 EXPECT_GE(d.BidEAValue, c.lo);
                 EXPECT_LE(d.BidEAValue, c.hi);
+            }
+            if (d.mode == QLatin1String("BID")) {
+                EXPECT_EQ(d.BidValue, static_cast<std::int16_t>(c.lo));
             }
         }
     }
