@@ -96,6 +96,30 @@ TEST(PlayShippedRules, PicksTheSoundCardInClearPositions) {
              t.onTable(0, 10);
          },
          "Q", "SURE_WIN"},
+        {"defending second over the holder's king: cover it with the ace", 1, {A, 7, Three},
+         [](Testbed& t) {
+             t.table.gbBjuditHogst = 0;
+             t.ps.HighestUnplayed = A;
+             t.ps.TrickLeader = 0;
+             t.onTable(0, K);
+         },
+         "A", "COVER_HONOUR"},
+        {"defending second with a long hand over a low lead: cover with the ten, keep the five", 1,
+         {J, 10, V, Three, Two},
+         [](Testbed& t) {
+             t.table.gbBjuditHogst = 0;
+             t.ps.TrickLeader = 0;
+             t.onTable(0, 7);
+         },
+         "10", "DEFENCE_COVER"},
+        {"defending third, the holder on top: beat it, the ten first", 1, {Q, 10, 4},
+         [](Testbed& t) {
+             t.table.gbBjuditHogst = 0;
+             t.ps.TrickLeader = 3;
+             t.onTable(3, 3);
+             t.onTable(0, 8);
+         },
+         "10", "DEFENCE_THIRD_TAKE"},
         {"the human is shown the same play", 0, {7, V, K},
          [](Testbed& t) {
              t.ps.TrickLeader = 1;
