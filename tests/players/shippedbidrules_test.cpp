@@ -71,6 +71,7 @@ TEST(ShippedBidRules, DecideByRoleScoreAndPartner) {
         {"partner passed", situation(2, 0, -1), 2.0f, -2.0f, "EA", "[OpenAfterPass]", 1.5f, 1.5f},
         {"contest an opponent", situation(3, 7, 0), 2.0f, -2.0f, "EA", "[Contest]", 0.25f, 1.0f},
         {"contest a high bid", situation(3, 11, 0), 2.0f, -2.0f, "EA", "[ContestHigh]", 1.5f, 1.5f},
+        {"contest a 9", situation(3, 9, 0), 2.0f, -2.0f, "EA", "[ContestHigh]", 1.5f, 1.5f},
         {"dealer, costly opponent", situation(1, 7, 0), 2.0f, -5.0f, "EA", "[DealerOver]", -1.5f, -1.5f},
         {"dealer, cheap opponent", situation(1, 7, 0), 2.0f, 0.0f, "EA", "[DealerOver]", 0.5f, 0.5f},
         {"they near 61: one over their bid", situation(0, 7, 0, 20, 55), 2.0f, -2.0f, "BID", "[Defend61]", 8, 8},

@@ -16,9 +16,10 @@ struct Options {
     bool help = false;
 };
 
-// Each trial is twelve deals (dealsim.h); 4200 keep a full run near the
-// cost of the earlier four-deal trials at 12600.
-inline constexpr int kDefaultTrials = 4200;
+// Each trial is twelve deals (dealsim.h). 2800 keep a full run under half
+// an hour on the machines we build on (data/README.md); the shipped files
+// were made with more.
+inline constexpr int kDefaultTrials = 2800;
 
 QString usage();
 // Fills o from the arguments (without the program name); the problem, or
