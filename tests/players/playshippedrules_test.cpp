@@ -112,6 +112,30 @@ TEST(PlayShippedRules, PicksTheSoundCardInClearPositions) {
              t.onTable(0, 7);
          },
          "10", "DEFENCE_COVER"},
+        {"defending second over a low lead from a hand short from the start: lay the five", 1, {9, V, Three},
+         [](Testbed& t) {
+             t.table.gbBjuditHogst = 0;
+             t.ps.TrickLeader = 0;
+             t.onTable(0, 7);
+         },
+         "V", "FIVE_SECOND"},
+        {"the same with three trumps left of five: cover, keep the five", 1, {J, V, Three},
+         [](Testbed& t) {
+             t.table.gbBjuditHogst = 0;
+             t.ps.TrumpsMine[1] = 5;
+             t.ps.TrickLeader = 0;
+             t.onTable(0, 7);
+         },
+         "J", "DEFENCE_COVER"},
+        {"third, the partner holds the contract and a beatable nine over a five: go over it with the king", 1,
+         {K, 7, Two},
+         [](Testbed& t) {
+             t.table.gbBjuditHogst = 3;
+             t.ps.TrickLeader = 3;
+             t.onTable(3, 9);
+             t.onTable(0, v);
+         },
+         "K", "PROTECT_PARTNER"},
         {"defending third, the holder on top: beat it, the ten first", 1, {Q, 10, 4},
          [](Testbed& t) {
              t.table.gbBjuditHogst = 0;
