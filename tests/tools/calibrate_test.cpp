@@ -65,7 +65,7 @@ calibrate::FolderReading readFixtures() {
     const QString dir = testenv::tempDir();
     for (const QString& name : QDir(fixtureDir()).entryList({QStringLiteral("*.txt")}, QDir::Files))
         QFile::copy(fixtureDir() + QLatin1Char('/') + name, dir + QLatin1Char('/') + name);
-    return calibrate::readFolder(dir, calibrate::dealLogFiles(dir), 5);
+    return calibrate::readFolder(dir, driver::dealLogFiles(dir), 5);
 }
 
 constexpr double kNone = NAN;
@@ -103,7 +103,7 @@ TEST(CalibrateReport, UnusableFilesAreCountedAndNamedNotTallied) {
     writeFile(dir + QStringLiteral("/b_cut.txt"), good.left(good.size() / 2));
     writeFile(dir + QStringLiteral("/c_empty.txt"), QString());
     writeFile(dir + QStringLiteral("/d_noise.txt"), QString(3000, QChar(0xFFFD)) + QStringLiteral("\n<BJUDIT_HOGST>\n<BUD>\n"));
-    const auto r = calibrate::readFolder(dir, calibrate::dealLogFiles(dir), 2);
+    const auto r = calibrate::readFolder(dir, driver::dealLogFiles(dir), 2);
 
     EXPECT_EQ(r.summary.files, 4);
     EXPECT_EQ(r.summary.unusable, 3);

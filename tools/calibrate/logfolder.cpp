@@ -1,28 +1,17 @@
 #include "tools/calibrate/logfolder.h"
 
 #include "tools/driver/dealcheck.h"
+#include "tools/driver/logfiles.h"
 
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace calibrate {
 
-QStringList dealLogFiles(const QString& folder) {
-    const QDir dir(folder);
-    QStringList paths;
-    for (const QString& name : dir.entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name)) paths << dir.filePath(name);
-    return paths;
-}
-
 std::variant<Contract, QString> readDealLog(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return QStringLiteral("cannot be read: ") + f.errorString();
-    QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
-    for (QString& l : lines)
-        if (l.endsWith(QLatin1Char('\r'))) l.chop(1);
-    if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
-    return contractOf(driver::checkDeal(lines));
+    QString error;
+    const auto lines = driver::readLogLines(path, error);
+    if (!lines) return QStringLiteral("cannot be read: ") + error;
+    return contractOf(driver::checkDeal(*lines));
 }
 
 FolderReading readFolder(const QString& folder, const QStringList& files, int namedUnusable,

@@ -6,15 +6,13 @@
 
 #include "tools/calibrate/report.h"
 #include "tools/calibrate/tally.h"
+#include "tools/driver/logfiles.h"
 
 #include <QString>
 #include <QStringList>
 #include <functional>
 
 namespace calibrate {
-
-// The "*.txt" files of a folder by name, as paths.
-QStringList dealLogFiles(const QString& folder);
 
 // The contract of one file, or why it gives none.
 std::variant<Contract, QString> readDealLog(const QString& path);

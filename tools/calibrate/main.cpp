@@ -7,7 +7,7 @@
 // Progress goes to the standard error, the report to the standard output.
 
 #include "tools/calibrate/logfolder.h"
-#include "tools/calibrate/progress.h"
+#include "tools/driver/progress.h"
 #include "tools/calibrate/report.h"
 
 #include <QFileInfo>
@@ -58,10 +58,10 @@ int main(int argc, char** argv) {
     }
     if (folder.isEmpty()) return fail(QStringLiteral("no folder given"));
     if (!QFileInfo(folder).isDir()) return fail(QStringLiteral("\"%1\" is no folder").arg(folder));
-    const QStringList files = calibrate::dealLogFiles(folder);
+    const QStringList files = driver::dealLogFiles(folder);
     if (files.isEmpty()) return fail(QStringLiteral("no deal logs (*.txt) in \"%1\"").arg(folder));
 
-    calibrate::Progress progress(stderr, static_cast<int>(files.size()), QStringLiteral("calibrate: deal logs read"));
+    driver::Progress progress(stderr, static_cast<int>(files.size()), QStringLiteral("calibrate: deal logs read"));
     const auto reading = calibrate::readFolder(folder, files, kNamedUnusable, [&progress](int done) { progress.update(done); });
     progress.finish();
     printLines(calibrate::report(reading.tally, reading.summary, format));

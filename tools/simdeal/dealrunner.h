@@ -66,6 +66,9 @@ public:
 
     Outcome play(const Deal& deal);
 
+    // The engine every seat plays with, for a tool that puts a chooser in it.
+    PlayEngine& engine() { return engine_; }
+
     // The state the last deal left, for tests.
     const PlayState& playState() const { return ps_; }
     const CardCollection& hand(int seat) const { return hands_[static_cast<std::size_t>(seat)]->cards(); }

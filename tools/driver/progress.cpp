@@ -1,8 +1,8 @@
-#include "tools/calibrate/progress.h"
+#include "tools/driver/progress.h"
 
 #include <unistd.h>
 
-namespace calibrate {
+namespace driver {
 
 Progress::Progress(std::FILE* to, int total, QString what)
     : to_(to), total_(total), what_(std::move(what)), terminal_(isatty(fileno(to)) != 0) {}
@@ -28,4 +28,4 @@ void Progress::print(int done, bool inPlace) {
     std::fflush(to_);
 }
 
-}  // namespace calibrate
+}  // namespace driver

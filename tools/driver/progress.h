@@ -5,7 +5,7 @@
 #include <QString>
 #include <cstdio>
 
-namespace calibrate {
+namespace driver {
 
 class Progress {
 public:
@@ -25,4 +25,4 @@ private:
     int shown_ = -1;  // percent (terminal) or tenth (otherwise) last shown
 };
 
-}  // namespace calibrate
+}  // namespace driver

@@ -1,0 +1,113 @@
+#include "tools/rollout/deviations.h"
+
+#include "players/cardwords.h"
+#include "players/dealrules.h"
+#include "players/playrules.h"
+#include "platform/random.h"
+
+namespace rollout {
+
+namespace {
+
+constexpr std::int16_t kOtherFive = 4, kTrumpFive = 5;
+
+char roleOf(std::int32_t seat, std::int32_t holder) {
+    if (seat == holder) return 'B';
+    if (dealrules::SameSide(seat, holder)) return 'P';
+    return PlayState::leftOf(holder) == seat ? 'L' : 'R';
+}
+
+}  // namespace
+
+DeviationRunner::DeviationRunner(const QString& rulesPath, Opponent opponent, const pimc::Settings& pimc)
+    : runner_(rulesPath), opponent_(opponent), pimc_(pimc) {}
+
+std::vector<Decision> DeviationRunner::study(const simdeal::Deal& deal, int side, std::uint32_t seed) {
+    std::vector<std::optional<Decision>> rec;
+    const int base = play(deal, side, seed, -1, 0, &rec);
+    std::vector<Decision> out;
+    for (std::size_t k = 0; k < rec.size(); ++k) {
+        if (!rec[k] || rec[k]->hand.count() < 2) continue;
+        Decision d = *rec[k];
+        const int sign = dealrules::IsVi(d.seat) ? 1 : -1;
+        d.score = sign * base;
+        for (std::int16_t r = 1; r < PlayState::kRanks; ++r) {
+            if (!d.hand.test(static_cast<std::size_t>(r)) || r == d.card) continue;
+            const int v = play(deal, side, seed, static_cast<int>(k), r, nullptr);
+            d.alternatives.push_back({r, sign * (v - base)});
+        }
+        out.push_back(std::move(d));
+    }
+    return out;
+}
+
+int DeviationRunner::play(const simdeal::Deal& deal, int side, std::uint32_t seed, int force, std::int16_t card,
+                          std::vector<std::optional<Decision>>* rec) {
+    platform::Random random;
+    random.seedFixed(seed);
+    const platform::Random::ThreadScope scope(random);
+    pimc::PimcPlayer reference(pimc_, seed);
+    int counter = 0;
+    runner_.engine().CardChooser = [&](const PlayEngine& e, std::int32_t seat) -> std::int16_t {
+        const int index = counter++;
+        if (index == force) return card;
+        const bool studied = side < 0 || seat % 2 == side;
+        if (!studied && opponent_ == Opponent::Pimc) {
+            const EngineAdapter& a = e.adapter();
+            const std::int16_t c = reference.Choose(a.playState(), e.MyHandRanks(), a.Bid(), a.table().gbBjuditHogst);
+            if (rec) rec->emplace_back();
+            return c;
+        }
+        // Only the first play records; the replays leave the rules to the
+        // engine as the game does.
+        if (!rec) return 0;
+        const std::int16_t c = rulesCard(e, seat);
+        if (studied) rec->push_back(describe(e, seat, c));
+        else rec->emplace_back();
+        return c;
+    };
+    const simdeal::Outcome o = runner_.play(deal);
+    runner_.engine().CardChooser = {};
+    return o.score.vi - o.score.de;
+}
+
+// The rules' card, read as the engine reads it, so that the suggestion code
+// of the deciding rule is known.
+std::int16_t DeviationRunner::rulesCard(const PlayEngine& e, std::int32_t seat) const {
+    PlayEngine& engine = const_cast<PlayEngine&>(e);
+    EngineAdapter& adapter = engine.adapter();
+    PlayRules rules(engine, adapter, {});
+    rules.BuildPlayFacts();
+    const QString word = rules.PlayByRules(adapter.GetPlayAIFilePath(seat));
+    return word.isEmpty() ? e.MyHand[1] : CardTextToRang(word);
+}
+
+Decision DeviationRunner::describe(const PlayEngine& e, std::int32_t seat, std::int16_t card) const {
+    const EngineAdapter& a = e.adapter();
+    const PlayState& ps = a.playState();
+    Decision d;
+    d.seat = seat;
+    d.role = roleOf(seat, a.table().gbBjuditHogst);
+    d.position = (seat - ps.TrickLeader + PlayState::kSeats) % PlayState::kSeats;
+    d.trick = ps.RoundNo;
+    d.bid = a.Bid();
+    const bool vi = dealrules::IsVi(seat);
+    d.takenUs = vi ? ps.PointsTakenVi : ps.PointsTakenDe;
+    d.takenThem = vi ? ps.PointsTakenDe : ps.PointsTakenVi;
+    d.hand = e.MyHandRanks();
+    d.highestOut = ps.HighestUnplayed;
+    for (std::size_t k = 0; k < 3; ++k) {
+        const auto o = static_cast<std::size_t>((seat + static_cast<int>(k) + 1) % PlayState::kSeats);
+        d.table[k] = ps.TableCard[o];
+        d.others[k] = {ps.CardsBeforeBuying[o], ps.TrumpsPlayedBySeat[o], PlayState::isTrue(ps.SeatFolded[o]),
+                       PlayState::isTrue(ps.SeatWithoutZavro[o])};
+    }
+    for (std::int16_t r : {kOtherFive, kTrumpFive})
+        if (!PlayState::isTrue(ps.TrumpPlayed[static_cast<std::size_t>(r)]) && !d.hand.test(static_cast<std::size_t>(r)))
+            ++d.fivesOut;
+    d.code = e.PlaySuggestText;
+    d.card = card;
+    return d;
+}
+
+}  // namespace rollout

@@ -1,0 +1,81 @@
+#pragma once
+// One-card deviations: a deal is played once as it stands, and then once
+// more for every other trump a seat held at each of its decisions, with
+// that trump played there and every other decision made as before (the
+// rules, or the reference player on its side). What each other trump is
+// worth against the rules' own choice is the difference of the deal's
+// score for the deciding seat's side.
+//
+// Each replay sees the real deal, so the best other trump of one decision
+// overstates what could be had; a rule is judged by the mean over the many
+// decisions it takes, where the hidden hands fall as they fall in play.
+
+#include "players/playstate.h"
+#include "tools/pimc/pimcplayer.h"
+#include "tools/simdeal/dealrunner.h"
+
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace rollout {
+
+// What the deciding seat knew of another seat when it decided.
+struct SeatFacts {
+    std::int16_t beforeBuying = 0;  // trumps before buying; -1 unknown (the dealer)
+    std::int16_t played = 0;        // trumps played so far
+    bool folded = false;
+    bool withoutFive = false;       // its play showed it holds no five
+};
+
+struct Decision {
+    std::int32_t seat = 0;
+    char role = 'B';                 // B holds the contract, P its partner, L / R the defenders after / before it
+    int position = 0;                // 0 leads the trick .. 3 plays last
+    int trick = 1;
+    int bid = 0;
+    int takenUs = 0, takenThem = 0;  // points of the seat's side and the other so far
+    RankSet hand;
+    std::array<std::int16_t, 3> table{};  // cards of LEFT, PARTNER and RIGHT in the trick (0 none)
+    std::int16_t highestOut = 0;
+    std::array<SeatFacts, 3> others{};    // LEFT, PARTNER, RIGHT
+    int fivesOut = 0;                      // fives neither played nor in the hand
+    QString code;                          // the deciding rule's suggestion code
+    std::int16_t card = 0;                 // the rules' card
+    int score = 0;                         // the deal's score for the seat's side, as played
+    struct Alternative {
+        std::int16_t card;
+        int gain;  // score with this card minus score with the rules' card
+    };
+    std::vector<Alternative> alternatives;
+};
+
+// Who plays the side that is not studied.
+enum class Opponent { Rules, Pimc };
+
+class DeviationRunner {
+public:
+    DeviationRunner(const QString& rulesPath, Opponent opponent, const pimc::Settings& pimc);
+
+    // The decisions of the rules seats of side (0 Vi, 1 De; against rules
+    // opponents -1 studies both sides at once), each with every other trump
+    // the seat held. seed seeds the deal's random source and the reference
+    // player, the same for every replay.
+    std::vector<Decision> study(const simdeal::Deal& deal, int side, std::uint32_t seed);
+
+private:
+    // Plays the deal; decision number force (when >= 0) plays card. The
+    // decisions are recorded when rec is set. Returns Vi's score minus De's.
+    int play(const simdeal::Deal& deal, int side, std::uint32_t seed, int force, std::int16_t card,
+             std::vector<std::optional<Decision>>* rec);
+    Decision describe(const PlayEngine& e, std::int32_t seat, std::int16_t card) const;
+    std::int16_t rulesCard(const PlayEngine& e, std::int32_t seat) const;
+
+    simdeal::DealRunner runner_;
+    Opponent opponent_;
+    pimc::Settings pimc_;
+};
+
+}  // namespace rollout

@@ -1,0 +1,152 @@
+// rollout: where the play rules lose points. Every logged deal is played
+// again in memory with the rules (against the rules or the reference
+// player), and once more for every other trump a rules seat held at each of
+// its decisions; the summary gives, by the deciding rule's suggestion code,
+// the role (B holder, P its partner, L and R the defenders after and before
+// it) and the position in the trick (0 leads), what the best other trump
+// gained on average (an upper bound: each replay sees the real deal), how
+// often some trump gained a point or more, and what the lowest and the
+// highest trump of the hand gained (0 where that was the rules' card).
+//
+//   rollout --logs DIR [--rules FILE] [--opponent rules|pimc] [--threads T]
+//           [--deals N] [--rows FILE] [--min N]
+//
+// Exit status: 0 done, 1 bad arguments or no usable log, 3 a deal could not
+// be played.
+
+#include "tools/rollout/logdeal.h"
+#include "tools/rollout/options.h"
+#include "tools/rollout/rows.h"
+
+#include "players/rulefile.h"
+#include "tools/driver/logfiles.h"
+#include "tools/driver/progress.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTextStream>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace {
+
+void printLine(std::FILE* to, const QString& text) {
+    std::fputs(text.toLocal8Bit().constData(), to);
+    std::fputc('\n', to);
+}
+
+int fail(const QString& problem) {
+    printLine(stderr, QStringLiteral("rollout: ") + problem);
+    return 1;
+}
+
+// The rules file when none is given: data/ beside the binary or on the way
+// up from it (the source tree's for a build folder inside it).
+QString defaultRules(const QString& binaryDir) {
+    QDir dir(binaryDir);
+    for (int up = 0; up < 4; ++up) {
+        const QString path = dir.filePath(QStringLiteral("data/ZavroPlayRulesAI.TXT"));
+        if (QFileInfo::exists(path)) return path;
+        if (!dir.cdUp()) break;
+    }
+    return QStringLiteral("data/ZavroPlayRulesAI.TXT");
+}
+
+struct Shared {
+    std::mutex lock;
+    rollout::Summary summary;
+    QStringList rows;
+    long long decisions = 0;
+    int unusable = 0;
+    QString error;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QStringList args;
+    for (int i = 1; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
+    rollout::Options o;
+    if (const QString problem = rollout::parseOptions(args, o); !problem.isEmpty()) return fail(problem);
+    if (o.help) {
+        std::fputs(rollout::usage().toLocal8Bit().constData(), stdout);
+        return 0;
+    }
+    const QString rules = QFileInfo(o.rules.isEmpty() ? defaultRules(QFileInfo(QString::fromLocal8Bit(argv[0])).absolutePath())
+                                                      : o.rules).absoluteFilePath();
+    if (!QFileInfo(rules).isFile()) return fail(QStringLiteral("no rules file \"%1\"").arg(rules));
+    QStringList files = driver::dealLogFiles(o.logs);
+    if (o.deals > 0 && files.size() > o.deals) files = files.mid(0, o.deals);
+    if (files.isEmpty()) return fail(QStringLiteral("no deal logs (*.txt) in \"%1\"").arg(o.logs));
+
+    Shared shared;
+    std::atomic<int> next{0}, done{0};
+    auto work = [&]() {
+        const RuleFile::CacheScope cache;
+        rollout::DeviationRunner runner(rules, o.opponent, o.pimc);
+        for (int i = next++; i < files.size(); i = next++) {
+            QString error;
+            const auto lines = driver::readLogLines(files[i], error);
+            const auto deal = lines ? rollout::dealFromLog(driver::checkDeal(*lines)) : std::variant<simdeal::Deal, QString>(error);
+            std::vector<rollout::Decision> found;
+            if (const auto* d = std::get_if<simdeal::Deal>(&deal)) {
+                try {
+                    // Against rules opponents one play studies both sides.
+                    const std::vector<int> sides = o.opponent == rollout::Opponent::Pimc ? std::vector<int>{0, 1} : std::vector<int>{-1};
+                    for (int side : sides) {
+                        auto part = runner.study(*d, side, static_cast<std::uint32_t>(2 * i + 1));
+                        found.insert(found.end(), part.begin(), part.end());
+                    }
+                } catch (const std::exception& e) {
+                    const std::lock_guard<std::mutex> g(shared.lock);
+                    shared.error = files[i] + QStringLiteral(": ") + QString::fromLocal8Bit(e.what());
+                }
+            }
+            {
+                const std::lock_guard<std::mutex> g(shared.lock);
+                if (std::holds_alternative<QString>(deal)) ++shared.unusable;
+                for (const rollout::Decision& d : found) {
+                    shared.summary.add(d);
+                    if (!o.rows.isEmpty()) shared.rows << rollout::rowText(i, d);
+                }
+                shared.decisions += static_cast<long long>(found.size());
+            }
+            ++done;
+        }
+    };
+    const auto start = std::chrono::steady_clock::now();
+    std::vector<std::thread> pool;
+    for (int t = 0; t < o.threads; ++t) pool.emplace_back(work);
+    driver::Progress progress(stderr, static_cast<int>(files.size()), QStringLiteral("rollout: deals studied"));
+    while (done.load() < files.size()) {
+        progress.update(done.load());
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    for (auto& t : pool) t.join();
+    progress.update(done.load());
+    progress.finish();
+    if (!shared.error.isEmpty()) {
+        printLine(stderr, QStringLiteral("rollout: a deal could not be played: ") + shared.error);
+        return 3;
+    }
+    if (shared.unusable == files.size()) return fail(QStringLiteral("no log gives a deal"));
+    const double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    printLine(stdout, QStringLiteral("%1 deals (%2 logs without a deal), %3 decisions with a choice, rules %4, opponent %5, %6 s")
+                          .arg(files.size() - shared.unusable).arg(shared.unusable).arg(shared.decisions).arg(rules)
+                          .arg(o.opponent == rollout::Opponent::Pimc ? QStringLiteral("pimc") : QStringLiteral("rules"))
+                          .arg(secs, 0, 'f', 1));
+    for (const QString& l : shared.summary.table(o.minDecisions)) printLine(stdout, l);
+    if (!o.rows.isEmpty()) {
+        QFile f(o.rows);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return fail(QStringLiteral("cannot write \"%1\"").arg(o.rows));
+        QTextStream out(&f);
+        out << rollout::rowHeader() << '\n';
+        for (const QString& r : shared.rows) out << r << '\n';
+    }
+    return 0;
+}

@@ -1,0 +1,49 @@
+#include "tools/rollout/options.h"
+
+#include "tools/driver/optionvalue.h"
+
+namespace rollout {
+
+QString usage() {
+    return QStringLiteral(
+        "usage: rollout --logs DIR [--rules FILE] [--opponent rules|pimc] [--samples N]\n"
+        "               [--threads T] [--deals N] [--rows FILE] [--min N]\n"
+        "Plays every logged deal again with the play rules, and once more for each\n"
+        "other trump a rules seat held at each decision, and sums what the other\n"
+        "trumps would have gained by the deciding rule, role and position.\n"
+        "  --opponent pimc  the other side is played by the reference player; each\n"
+        "                   deal is then studied once for each side\n"
+        "  --samples N      the reference player's samples per decision\n"
+        "  --rows FILE      one comma-separated row per decision\n"
+        "  --min N          leave groups of fewer decisions out of the summary (30)\n");
+}
+
+QString parseOptions(const QStringList& args, Options& o) {
+    for (int i = 0; i < args.size(); ++i) {
+        const QString& a = args[i];
+        if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
+            o.help = true;
+            continue;
+        }
+        if (i + 1 >= args.size()) return QStringLiteral("%1 wants a value").arg(a);
+        const QString v = args[++i];
+        QString problem;
+        if (a == QLatin1String("--logs")) o.logs = v;
+        else if (a == QLatin1String("--rules")) o.rules = v;
+        else if (a == QLatin1String("--rows")) o.rows = v;
+        else if (a == QLatin1String("--opponent")) {
+            if (v == QLatin1String("rules")) o.opponent = Opponent::Rules;
+            else if (v == QLatin1String("pimc")) o.opponent = Opponent::Pimc;
+            else problem = QStringLiteral("--opponent wants rules or pimc, not \"%1\"").arg(v);
+        } else if (a == QLatin1String("--samples")) problem = driver::ReadPositive(a, v, o.pimc.samples);
+        else if (a == QLatin1String("--threads")) problem = driver::ReadPositive(a, v, o.threads);
+        else if (a == QLatin1String("--deals")) problem = driver::ReadWhole(a, v, o.deals);
+        else if (a == QLatin1String("--min")) problem = driver::ReadPositive(a, v, o.minDecisions);
+        else problem = QStringLiteral("unknown option \"%1\"").arg(a);
+        if (!problem.isEmpty()) return problem;
+    }
+    if (!o.help && o.logs.isEmpty()) return QStringLiteral("no --logs folder given");
+    return QString();
+}
+
+}  // namespace rollout
