@@ -57,7 +57,10 @@ std::array<SideSetup, 2> Match::sidesOf(int index) const {
 }
 
 QString Match::setupText(const SideSetup& s) const {
-    return QStringLiteral("data=%1, player=%2").arg(shownPath(s.data.isEmpty() ? options_.data : s.data), playerName(s.player));
+    QString player = playerName(s.player);
+    if (s.player == Player::Pimc && options_.pimcRoles != kAllPimcRoles)
+        player += QStringLiteral(" (") + pimcRolesText(options_.pimcRoles) + QLatin1Char(')');
+    return QStringLiteral("data=%1, player=%2").arg(shownPath(s.data.isEmpty() ? options_.data : s.data), player);
 }
 
 QString Match::logName(int game, int deal) const {
@@ -112,14 +115,16 @@ void Match::answerAsTheHuman(driver::TableDriver& d) {
     });
 }
 
-void Match::letChoose(driver::TableDriver& d, pimc::PimcPlayer& player, const std::array<SideSetup, 2>& sides) {
+void Match::letChoose(driver::TableDriver& d, pimc::PimcPlayer& player, const std::array<SideSetup, 2>& sides,
+                      int roles) {
     const std::array<bool, 2> chooses = {sides[0].player == Player::Pimc, sides[1].player == Player::Pimc};
     if (!chooses[0] && !chooses[1]) return;
     // On the human seat the choice becomes the suggestion, which the
     // suggestion policy then clicks.
-    d.table().engine.CardChooser = [&player, chooses](const PlayEngine& e, std::int32_t seat) -> std::int16_t {
+    d.table().engine.CardChooser = [&player, chooses, roles](const PlayEngine& e, std::int32_t seat) -> std::int16_t {
         if (!chooses[static_cast<std::size_t>(seat % 2)]) return 0;
         const EngineAdapter& a = e.adapter();
+        if ((pimcRoleOf(seat, a.table().gbBjuditHogst) & roles) == 0) return 0;
         return player.Choose(a.playState(), e.MyHandRanks(), a.Bid(), a.table().gbBjuditHogst);
     };
 }
@@ -146,7 +151,7 @@ bool Match::playGame(int index) {
     driver::TableDriver d(o);
     current_ = &d;
     answerAsTheHuman(d);
-    letChoose(d, reference, sides);
+    letChoose(d, reference, sides, options_.pimcRoles);
     Main& t = d.table();
     driver::GameCheck game;
     bool sound = true;

@@ -19,13 +19,27 @@ bool player(const QString& text, Player& into) {
 
 }  // namespace
 
+int pimcRoleOf(std::int32_t seat, std::int32_t holder) {
+    if (seat == holder) return kPimcHolder;
+    return seat % 2 == holder % 2 ? kPimcPartner : kPimcDefence;
+}
+
+QString pimcRolesText(int roles) {
+    if (roles == kAllPimcRoles) return QString();
+    QStringList words;
+    if (roles & kPimcHolder) words << QStringLiteral("holder");
+    if (roles & kPimcPartner) words << QStringLiteral("partner");
+    if (roles & kPimcDefence) words << QStringLiteral("defence");
+    return words.join(QLatin1Char(','));
+}
+
 QString playerName(Player p) { return p == Player::Pimc ? QStringLiteral("pimc") : QStringLiteral("rules"); }
 
 QString usage() {
     return QStringLiteral(
         "usage: matchrunner [--games N] [--seed S] [--logs DIR] [--data DIR]\n"
         "                   [--vi-data DIR] [--de-data DIR] [--vi-player P] [--de-player P]\n"
-        "                   [--pimc-samples N] [--pimc-us N] [--swap]\n"
+        "                   [--pimc-samples N] [--pimc-us N] [--pimc-roles R] [--swap]\n"
         "                   [--no-check] [--keep-going] [--verbose] [--max-deals N]\n"
         "Plays N seeded games headless under virtual time, the human seat playing\n"
         "its own suggestions. Game g (counted from 0) is played with seed S + g.\n"
@@ -45,6 +59,9 @@ QString usage() {
         "  --pimc-samples N  hidden-hand samples per decision of pimc (default %1)\n"
         "  --pimc-us N    time cap per pimc decision in microseconds (default 0:\n"
         "                 none; a capped run does not replay exactly)\n"
+        "  --pimc-roles R pimc chooses only the cards of these roles of its side, a\n"
+        "                 comma list of holder, partner, defence (default all);\n"
+        "                 the side's other seats play by its rules\n"
         "  --swap         then play the same seeds once more with the two sides'\n"
         "                 set-ups swapped (2N games), and give the share of games\n"
         "                 won by each set-up: A (Vi's as given) and B (De's)\n"
@@ -100,6 +117,14 @@ QString parseOptions(const QStringList& args, Options& o) {
                 return QStringLiteral("%1 wants rules or pimc, not \"%2\"").arg(a, v);
         } else if (a == QLatin1String("--pimc-samples")) {
             problem = driver::ReadPositive(a, v, o.pimc.samples);
+        } else if (a == QLatin1String("--pimc-roles")) {
+            o.pimcRoles = 0;
+            for (const QString& w : v.split(QLatin1Char(','))) {
+                if (w == QLatin1String("holder")) o.pimcRoles |= kPimcHolder;
+                else if (w == QLatin1String("partner")) o.pimcRoles |= kPimcPartner;
+                else if (w == QLatin1String("defence")) o.pimcRoles |= kPimcDefence;
+                else return QStringLiteral("--pimc-roles wants holder, partner or defence, not \"%1\"").arg(w);
+            }
         } else if (a == QLatin1String("--pimc-us")) {
             problem = driver::ReadWhole(a, v, o.pimc.maxMicrosPerDecision);
         } else {

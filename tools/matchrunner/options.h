@@ -15,6 +15,14 @@ namespace matchrunner {
 enum class Player { Rules, Pimc };
 QString playerName(Player p);
 
+// Roles of a seat in a deal, for --pimc-roles.
+enum PimcRole { kPimcHolder = 1, kPimcPartner = 2, kPimcDefence = 4 };
+inline constexpr int kAllPimcRoles = kPimcHolder | kPimcPartner | kPimcDefence;
+// The role bit of seat when holder holds the contract.
+int pimcRoleOf(std::int32_t seat, std::int32_t holder);
+// "holder,partner" and the like; the empty text for all three.
+QString pimcRolesText(int roles);
+
 // What one side plays with.
 struct SideSetup {
     QString data;                  // the side's data folder; empty: Options::data
@@ -28,6 +36,9 @@ struct Options {
     QString data;             // folder of the data files
     std::array<SideSetup, 2> sides;  // index 0 Vi (seats 0, 2), 1 De (seats 1, 3)
     pimc::Settings pimc;      // the reference player's samples and time cap
+    // The roles whose cards the reference player chooses on a pimc side
+    // (PimcRole bits); the side's other seats play by the rules.
+    int pimcRoles = kAllPimcRoles;
     // Play the games a second time with the same seeds and the two sides'
     // set-ups swapped.
     bool swap = false;
