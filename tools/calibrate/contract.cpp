@@ -41,6 +41,7 @@ std::variant<Contract, QString> contractOf(const driver::DealLog& d) {
     // decision; after a pass or a fixed bid (the forced 6 among them) it
     // says "med EA: 0", which is no EA at all. A human who bid other than
     // the suggestion has no line for the contract either.
+    //
     // A dealer that cut its bid down to one above the highest keeps on its
     // line the EA of the higher bid it found first: what the base promised
     // for the contract is then the table's value at the contract.
