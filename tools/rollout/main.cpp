@@ -19,10 +19,10 @@
 #include "tools/rollout/rows.h"
 
 #include "players/rulefile.h"
+#include "tools/driver/datadir.h"
 #include "tools/driver/logfiles.h"
 #include "tools/driver/progress.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
@@ -45,16 +45,12 @@ int fail(const QString& problem) {
     return 1;
 }
 
-// The rules file when none is given: data/ beside the binary or on the way
-// up from it (the source tree's for a build folder inside it).
+// The rules file when none is given: the shipped one, from the data folder
+// every tool finds beside its binary or on the way up.
 QString defaultRules(const QString& binaryDir) {
-    QDir dir(binaryDir);
-    for (int up = 0; up < 4; ++up) {
-        const QString path = dir.filePath(QStringLiteral("data/ZavroPlayRulesAI.TXT"));
-        if (QFileInfo::exists(path)) return path;
-        if (!dir.cdUp()) break;
-    }
-    return QStringLiteral("data/ZavroPlayRulesAI.TXT");
+    const QString name = QStringLiteral("ZavroPlayRulesAI.TXT");
+    const QString dir = driver::findDataDir(binaryDir, name);
+    return dir.isEmpty() ? QStringLiteral("data/") + name : dir + QLatin1Char('/') + name;
 }
 
 struct Shared {

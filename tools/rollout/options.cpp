@@ -25,7 +25,7 @@ QString parseOptions(const QStringList& args, Options& o) {
             o.help = true;
             continue;
         }
-        if (i + 1 >= args.size()) return QStringLiteral("%1 wants a value").arg(a);
+        if (i + 1 >= args.size()) return QStringLiteral("%1: a value is missing").arg(a);
         const QString v = args[++i];
         QString problem;
         if (a == QLatin1String("--logs")) o.logs = v;
