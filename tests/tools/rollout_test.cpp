@@ -74,11 +74,13 @@ TEST(RolloutDeviations, EveryDecisionIsReplayedWithEachOtherTrumpOfTheSeat) {
                 EXPECT_EQ(d.seat % 2, side);
             }
             EXPECT_TRUE(d.hand.test(static_cast<std::size_t>(d.card)));
+            EXPECT_TRUE(d.hand.test(static_cast<std::size_t>(d.pimcCard)));
             EXPECT_EQ(d.alternatives.size(), d.hand.count() - 1);
             for (const auto& a : d.alternatives) EXPECT_TRUE(d.hand.test(static_cast<std::size_t>(a.card)));
         }
         if (opponent == rollout::Opponent::Rules) {
-            // The first play is the deal as the rules play it.
+            // The first play is the deal as the rules play it: asking the
+            // reference player at each decision changes nothing of it.
             const simdeal::Outcome o = plain.play(deal);
             const rollout::Decision& first = decisions.front();
             EXPECT_EQ(first.score, dealrules::IsVi(first.seat) ? o.score.vi - o.score.de : o.score.de - o.score.vi);

@@ -43,6 +43,7 @@ std::vector<Decision> DeviationRunner::study(const simdeal::Deal& deal, int side
 
 int DeviationRunner::play(const simdeal::Deal& deal, int side, std::uint32_t seed, int force, std::int16_t card,
                           std::vector<std::optional<Decision>>* rec) {
+    seed_ = seed;
     platform::Random random;
     random.seedFixed(seed);
     const platform::Random::ThreadScope scope(random);
@@ -62,13 +63,22 @@ int DeviationRunner::play(const simdeal::Deal& deal, int side, std::uint32_t see
         // engine as the game does.
         if (!rec) return 0;
         const std::int16_t c = rulesCard(e, seat);
-        if (studied) rec->push_back(describe(e, seat, c));
+        if (studied) {
+            rec->push_back(describe(e, seat, c));
+            rec->back()->pimcCard = adviceOf(e);
+        }
         else rec->emplace_back();
         return c;
     };
     const simdeal::Outcome o = runner_.play(deal);
     runner_.engine().CardChooser = {};
     return o.score.vi - o.score.de;
+}
+
+std::int16_t DeviationRunner::adviceOf(const PlayEngine& e) {
+    const EngineAdapter& a = e.adapter();
+    pimc::PimcPlayer advisor(pimc_, seed_ ^ 0x9e3779b9u);
+    return advisor.Choose(a.playState(), e.MyHandRanks(), a.Bid(), a.table().gbBjuditHogst);
 }
 
 // The rules' card, read as the engine reads it, so that the suggestion code

@@ -44,6 +44,7 @@ struct Decision {
     int fivesOut = 0;                      // fives neither played nor in the hand
     QString code;                          // the deciding rule's suggestion code
     std::int16_t card = 0;                 // the rules' card
+    std::int16_t pimcCard = 0;             // what the reference player would play there (0 not asked)
     int score = 0;                         // the deal's score for the seat's side, as played
     struct Alternative {
         std::int16_t card;
@@ -73,9 +74,15 @@ private:
     Decision describe(const PlayEngine& e, std::int32_t seat, std::int16_t card) const;
     std::int16_t rulesCard(const PlayEngine& e, std::int32_t seat) const;
 
+    // Asked at every studied decision of the first play for its own card,
+    // from what the seat knows; its draws are its own, so asking it changes
+    // nothing of the play.
+    std::int16_t adviceOf(const PlayEngine& e);
+
     simdeal::DealRunner runner_;
     Opponent opponent_;
     pimc::Settings pimc_;
+    std::uint32_t seed_ = 0;
 };
 
 }  // namespace rollout

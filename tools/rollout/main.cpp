@@ -5,8 +5,9 @@
 // the role (B holder, P its partner, L and R the defenders after and before
 // it) and the position in the trick (0 leads), what the best other trump
 // gained on average (an upper bound: each replay sees the real deal), how
-// often some trump gained a point or more, and what the lowest and the
-// highest trump of the hand gained (0 where that was the rules' card).
+// often some trump gained a point or more, what the lowest and the highest
+// trump of the hand gained (0 where that was the rules' card), and what the
+// reference player's card, chosen from what the seat knew, gained.
 //
 //   rollout --logs DIR [--rules FILE] [--opponent rules|pimc] [--threads T]
 //           [--deals N] [--rows FILE] [--min N]

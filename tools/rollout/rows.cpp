@@ -40,7 +40,7 @@ std::int16_t highestOf(const RankSet& hand) {
 
 QString rowHeader() {
     return QStringLiteral("deal,seat,role,position,trick,bid,taken_us,taken_them,hand,table_left_partner_right,"
-                          "highest_out,code,card,left,partner,right,fives_out,score,others");
+                          "highest_out,code,card,pimc_card,left,partner,right,fives_out,score,others");
 }
 
 QString rowText(int deal, const Decision& d) {
@@ -49,7 +49,7 @@ QString rowText(int deal, const Decision& d) {
       << QString::number(d.trick) << QString::number(d.bid) << QString::number(d.takenUs)
       << QString::number(d.takenThem) << handText(d.hand)
       << QStringList{word(d.table[0]), word(d.table[1]), word(d.table[2])}.join(QLatin1Char(' '))
-      << word(d.highestOut) << d.code << word(d.card);
+      << word(d.highestOut) << d.code << word(d.card) << word(d.pimcCard);
     // Each other seat: trumps before buying, trumps played, folded, shown
     // without a five.
     for (const SeatFacts& s : d.others)
@@ -71,6 +71,10 @@ void Summary::add(const Decision& d) {
     if (best >= 1) ++s.betterByOne;
     s.lowest += gainOf(d, lowestOf(d.hand));
     s.highest += gainOf(d, highestOf(d.hand));
+    if (d.pimcCard != 0 && d.pimcCard != d.card) {
+        s.pimc += gainOf(d, d.pimcCard);
+        ++s.pimcOther;
+    }
 }
 
 QStringList Summary::table(int minDecisions) const {
@@ -83,7 +87,7 @@ QStringList Summary::table(int minDecisions) const {
         if (s.decisions < minDecisions) continue;
         const auto& [code, role, position] = key;
         const double n = s.decisions;
-        lines.push_back({s.best, QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8")
+        lines.push_back({s.pimc, QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9 %10")
                                      .arg(code.isEmpty() ? QStringLiteral("(none)") : code, -20)
                                      .arg(QString(QLatin1Char(role)), 4)
                                      .arg(position, 8)
@@ -91,10 +95,12 @@ QStringList Summary::table(int minDecisions) const {
                                      .arg(s.best / n, 9, 'f', 2)
                                      .arg(100.0 * s.betterByOne / n, 8, 'f', 1)
                                      .arg(s.lowest / n, 8, 'f', 2)
-                                     .arg(s.highest / n, 8, 'f', 2)});
+                                     .arg(s.highest / n, 8, 'f', 2)
+                                     .arg(s.pimc / n, 8, 'f', 2)
+                                     .arg(100.0 * s.pimcOther / n, 8, 'f', 1)});
     }
     std::sort(lines.begin(), lines.end(), [](const Line& a, const Line& b) { return a.total > b.total; });
-    QStringList out{QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8")
+    QStringList out{QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9 %10")
                         .arg(QStringLiteral("code"), -20)
                         .arg(QStringLiteral("role"), 4)
                         .arg(QStringLiteral("position"), 8)
@@ -102,7 +108,9 @@ QStringList Summary::table(int minDecisions) const {
                         .arg(QStringLiteral("best"), 9)
                         .arg(QStringLiteral("better%"), 8)
                         .arg(QStringLiteral("lowest"), 8)
-                        .arg(QStringLiteral("highest"), 8)};
+                        .arg(QStringLiteral("highest"), 8)
+                        .arg(QStringLiteral("pimc"), 8)
+                        .arg(QStringLiteral("differs%"), 8)};
     for (const Line& l : lines) out << l.text;
     return out;
 }

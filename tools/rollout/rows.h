@@ -22,7 +22,7 @@ QString rowText(int deal, const Decision& d);
 class Summary {
 public:
     void add(const Decision& d);
-    // A table, the rules that could gain most first; only groups of at
+    // A table, the groups where the reference player's card gains most first; only groups of at
     // least minDecisions.
     QStringList table(int minDecisions) const;
 
@@ -33,6 +33,8 @@ private:
         int betterByOne = 0; // decisions where some other card gains a point or more
         double lowest = 0;   // gain of the seat's lowest trump (0 when that is the rules' card)
         double highest = 0;  // of its highest
+        double pimc = 0;     // of the reference player's card, from what the seat knew
+        int pimcOther = 0;   // decisions where that card is not the rules' one
     };
     std::map<std::tuple<QString, char, int>, Sums> sums_;
 };
