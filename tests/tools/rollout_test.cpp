@@ -91,3 +91,22 @@ TEST(RolloutDeviations, EveryDecisionIsReplayedWithEachOtherTrumpOfTheSeat) {
         for (std::size_t i = 0; i < again.size(); ++i) EXPECT_EQ(rollout::rowText(0, again[i]), rollout::rowText(0, decisions[i]));
     }
 }
+
+// The paired comparison scores a deal for the side named, and the rules file
+// the runner was made with, named again, plays as the runner itself does.
+TEST(RolloutCompare, ScoresTheDealForTheSideNamed) {
+    const RuleFile::CacheScope cache;
+    pimc::Settings few;
+    few.samples = 8;
+    const auto deal = std::get<simdeal::Deal>(rollout::dealFromLog(loggedDeal()));
+    rollout::DeviationRunner rules(shippedRules(), rollout::Opponent::Rules, few);
+    const int vi = rules.score(deal, 0, 7, QString());
+    EXPECT_EQ(rules.score(deal, 1, 7, QString()), -vi);
+    EXPECT_EQ(rules.score(deal, 0, 7, shippedRules()), vi);
+
+    rollout::DeviationRunner reference(shippedRules(), rollout::Opponent::Pimc, few);
+    const auto decisions = reference.study(deal, 1, 7);
+    ASSERT_FALSE(decisions.empty());
+    EXPECT_EQ(reference.score(deal, 1, 7, QString()), decisions.front().score);
+    EXPECT_EQ(reference.score(deal, 1, 7, shippedRules()), decisions.front().score);
+}

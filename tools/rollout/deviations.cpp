@@ -41,6 +41,13 @@ std::vector<Decision> DeviationRunner::study(const simdeal::Deal& deal, int side
     return out;
 }
 
+int DeviationRunner::score(const simdeal::Deal& deal, int side, std::uint32_t seed, const QString& studied) {
+    studied_ = studied;
+    const int v = play(deal, side, seed, -1, 0, nullptr);
+    studied_.clear();
+    return side == 0 ? v : -v;
+}
+
 int DeviationRunner::play(const simdeal::Deal& deal, int side, std::uint32_t seed, int force, std::int16_t card,
                           std::vector<std::optional<Decision>>* rec) {
     seed_ = seed;
@@ -59,10 +66,11 @@ int DeviationRunner::play(const simdeal::Deal& deal, int side, std::uint32_t see
             if (rec) rec->emplace_back();
             return c;
         }
+        if (studied && !studied_.isEmpty()) return rulesCard(e, studied_);
         // Only the first play records; the replays leave the rules to the
         // engine as the game does.
         if (!rec) return 0;
-        const std::int16_t c = rulesCard(e, seat);
+        const std::int16_t c = rulesCard(e, e.adapter().GetPlayAIFilePath(seat));
         if (studied) {
             rec->push_back(describe(e, seat, c));
             rec->back()->pimcCard = adviceOf(e);
@@ -83,12 +91,12 @@ std::int16_t DeviationRunner::adviceOf(const PlayEngine& e) {
 
 // The rules' card, read as the engine reads it, so that the suggestion code
 // of the deciding rule is known.
-std::int16_t DeviationRunner::rulesCard(const PlayEngine& e, std::int32_t seat) const {
+std::int16_t DeviationRunner::rulesCard(const PlayEngine& e, const QString& path) const {
     PlayEngine& engine = const_cast<PlayEngine&>(e);
     EngineAdapter& adapter = engine.adapter();
     PlayRules rules(engine, adapter, {});
     rules.BuildPlayFacts();
-    const QString word = rules.PlayByRules(adapter.GetPlayAIFilePath(seat));
+    const QString word = rules.PlayByRules(path);
     return word.isEmpty() ? e.MyHand[1] : CardTextToRang(word);
 }
 

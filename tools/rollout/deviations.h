@@ -66,13 +66,20 @@ public:
     // player, the same for every replay.
     std::vector<Decision> study(const simdeal::Deal& deal, int side, std::uint32_t seed);
 
+    // The deal played as it stands, with the seats of side (0 Vi, 1 De)
+    // choosing by the rules file studied (empty: the runner's own) and the
+    // other side as the opponent plays it; the score of side minus the
+    // other's. The same deal and seed with two rules files is a paired
+    // comparison of the two: only the studied side's choices differ.
+    int score(const simdeal::Deal& deal, int side, std::uint32_t seed, const QString& studied);
+
 private:
     // Plays the deal; decision number force (when >= 0) plays card. The
     // decisions are recorded when rec is set. Returns Vi's score minus De's.
     int play(const simdeal::Deal& deal, int side, std::uint32_t seed, int force, std::int16_t card,
              std::vector<std::optional<Decision>>* rec);
     Decision describe(const PlayEngine& e, std::int32_t seat, std::int16_t card) const;
-    std::int16_t rulesCard(const PlayEngine& e, std::int32_t seat) const;
+    std::int16_t rulesCard(const PlayEngine& e, const QString& path) const;
 
     // Asked at every studied decision of the first play for its own card,
     // from what the seat knows; its draws are its own, so asking it changes
@@ -83,6 +90,7 @@ private:
     Opponent opponent_;
     pimc::Settings pimc_;
     std::uint32_t seed_ = 0;
+    QString studied_;  // the studied side's rules file while score() plays; empty the runner's own
 };
 
 }  // namespace rollout

@@ -10,11 +10,16 @@
 // reference player's card, chosen from what the seat knew, gained.
 //
 //   rollout --logs DIR [--rules FILE] [--opponent rules|pimc] [--threads T]
-//           [--deals N] [--rows FILE] [--min N]
+//           [--deals N] [--rows FILE] [--min N] [--compare FILE]
+//
+// With --compare FILE the deals are instead played once for each side by
+// the rules and once by FILE, the rest the same, and FILE's mean gain per
+// deal is printed with its standard error.
 //
 // Exit status: 0 done, 1 bad arguments or no usable log, 3 a deal could not
 // be played.
 
+#include "tools/rollout/compare.h"
 #include "tools/rollout/logdeal.h"
 #include "tools/rollout/options.h"
 #include "tools/rollout/rows.h"
@@ -57,11 +62,38 @@ QString defaultRules(const QString& binaryDir) {
 struct Shared {
     std::mutex lock;
     rollout::Summary summary;
+    rollout::Comparison comparison;
     QStringList rows;
     long long decisions = 0;
     int unusable = 0;
     QString error;
 };
+
+// What one deal gave: its decisions with their other trumps, or with
+// --compare the score differences of each side.
+struct Findings {
+    std::vector<rollout::Decision> decisions;
+    std::vector<std::pair<int, bool>> diffs;  // compared file minus rules; the side held the contract
+};
+
+Findings examine(rollout::DeviationRunner& runner, const simdeal::Deal& deal, std::uint32_t seed,
+                 rollout::Opponent opponent, const QString& compare) {
+    Findings f;
+    if (!compare.isEmpty()) {
+        for (int side : {0, 1}) {
+            const int diff = runner.score(deal, side, seed, compare) - runner.score(deal, side, seed, QString());
+            f.diffs.emplace_back(diff, deal.holder % 2 == side);
+        }
+        return f;
+    }
+    // Against rules opponents one play studies both sides.
+    const std::vector<int> sides = opponent == rollout::Opponent::Pimc ? std::vector<int>{0, 1} : std::vector<int>{-1};
+    for (int side : sides) {
+        auto part = runner.study(deal, side, seed);
+        f.decisions.insert(f.decisions.end(), part.begin(), part.end());
+    }
+    return f;
+}
 
 }  // namespace
 
@@ -77,6 +109,8 @@ int main(int argc, char** argv) {
     const QString rules = QFileInfo(o.rules.isEmpty() ? defaultRules(QFileInfo(QString::fromLocal8Bit(argv[0])).absolutePath())
                                                       : o.rules).absoluteFilePath();
     if (!QFileInfo(rules).isFile()) return fail(QStringLiteral("no rules file \"%1\"").arg(rules));
+    const QString compare = o.compare.isEmpty() ? QString() : QFileInfo(o.compare).absoluteFilePath();
+    if (!compare.isEmpty() && !QFileInfo(compare).isFile()) return fail(QStringLiteral("no rules file \"%1\"").arg(compare));
     QStringList files = driver::dealLogFiles(o.logs);
     if (o.deals > 0 && files.size() > o.deals) files = files.mid(0, o.deals);
     if (files.isEmpty()) return fail(QStringLiteral("no deal logs (*.txt) in \"%1\"").arg(o.logs));
@@ -90,15 +124,10 @@ int main(int argc, char** argv) {
             QString error;
             const auto lines = driver::readLogLines(files[i], error);
             const auto deal = lines ? rollout::dealFromLog(driver::checkDeal(*lines)) : std::variant<simdeal::Deal, QString>(error);
-            std::vector<rollout::Decision> found;
+            Findings found;
             if (const auto* d = std::get_if<simdeal::Deal>(&deal)) {
                 try {
-                    // Against rules opponents one play studies both sides.
-                    const std::vector<int> sides = o.opponent == rollout::Opponent::Pimc ? std::vector<int>{0, 1} : std::vector<int>{-1};
-                    for (int side : sides) {
-                        auto part = runner.study(*d, side, static_cast<std::uint32_t>(2 * i + 1));
-                        found.insert(found.end(), part.begin(), part.end());
-                    }
+                    found = examine(runner, *d, static_cast<std::uint32_t>(2 * i + 1), o.opponent, compare);
                 } catch (const std::exception& e) {
                     const std::lock_guard<std::mutex> g(shared.lock);
                     shared.error = files[i] + QStringLiteral(": ") + QString::fromLocal8Bit(e.what());
@@ -107,11 +136,12 @@ int main(int argc, char** argv) {
             {
                 const std::lock_guard<std::mutex> g(shared.lock);
                 if (std::holds_alternative<QString>(deal)) ++shared.unusable;
-                for (const rollout::Decision& d : found) {
+                for (const rollout::Decision& d : found.decisions) {
                     shared.summary.add(d);
                     if (!o.rows.isEmpty()) shared.rows << rollout::rowText(i, d);
                 }
-                shared.decisions += static_cast<long long>(found.size());
+                shared.decisions += static_cast<long long>(found.decisions.size());
+                for (const auto& [diff, holding] : found.diffs) shared.comparison.add(diff, holding);
             }
             ++done;
         }
@@ -133,10 +163,17 @@ int main(int argc, char** argv) {
     }
     if (shared.unusable == files.size()) return fail(QStringLiteral("no log gives a deal"));
     const double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    printLine(stdout, QStringLiteral("%1 deals (%2 logs without a deal), %3 decisions with a choice, rules %4, opponent %5, %6 s")
-                          .arg(files.size() - shared.unusable).arg(shared.unusable).arg(shared.decisions).arg(rules)
-                          .arg(o.opponent == rollout::Opponent::Pimc ? QStringLiteral("pimc") : QStringLiteral("rules"))
+    const QString opponent = o.opponent == rollout::Opponent::Pimc ? QStringLiteral("pimc") : QStringLiteral("rules");
+    const QString studied = compare.isEmpty() ? QStringLiteral("%1 decisions with a choice").arg(shared.decisions)
+                                              : QStringLiteral("each played by both files for each side");
+    printLine(stdout, QStringLiteral("%1 deals (%2 logs without a deal), %3, rules %4, opponent %5, %6 s")
+                          .arg(files.size() - shared.unusable).arg(shared.unusable).arg(studied, rules, opponent)
                           .arg(secs, 0, 'f', 1));
+    if (!compare.isEmpty()) {
+        printLine(stdout, QStringLiteral("gain per deal of %1 over the rules, for the side it plays:").arg(compare));
+        for (const QString& l : shared.comparison.table()) printLine(stdout, l);
+        return 0;
+    }
     for (const QString& l : shared.summary.table(o.minDecisions)) printLine(stdout, l);
     if (!o.rows.isEmpty()) {
         QFile f(o.rows);

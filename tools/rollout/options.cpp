@@ -7,7 +7,7 @@ namespace rollout {
 QString usage() {
     return QStringLiteral(
         "usage: rollout --logs DIR [--rules FILE] [--opponent rules|pimc] [--samples N]\n"
-        "               [--threads T] [--deals N] [--rows FILE] [--min N]\n"
+        "               [--threads T] [--deals N] [--rows FILE] [--min N] [--compare FILE]\n"
         "Plays every logged deal again with the play rules, and once more for each\n"
         "other trump a rules seat held at each decision, and sums what the other\n"
         "trumps would have gained by the deciding rule, role and position.\n"
@@ -15,7 +15,10 @@ QString usage() {
         "                   deal is then studied once for each side\n"
         "  --samples N      the reference player's samples per decision\n"
         "  --rows FILE      one comma-separated row per decision\n"
-        "  --min N          leave groups of fewer decisions out of the summary (30)\n");
+        "  --min N          leave groups of fewer decisions out of the summary (30)\n"
+        "  --compare FILE   instead: every deal played once for each side with that\n"
+        "                   side by the rules and once by FILE, the other side and\n"
+        "                   the seeds the same; prints FILE's mean gain per deal\n");
 }
 
 QString parseOptions(const QStringList& args, Options& o) {
@@ -31,6 +34,7 @@ QString parseOptions(const QStringList& args, Options& o) {
         if (a == QLatin1String("--logs")) o.logs = v;
         else if (a == QLatin1String("--rules")) o.rules = v;
         else if (a == QLatin1String("--rows")) o.rows = v;
+        else if (a == QLatin1String("--compare")) o.compare = v;
         else if (a == QLatin1String("--opponent")) {
             if (v == QLatin1String("rules")) o.opponent = Opponent::Rules;
             else if (v == QLatin1String("pimc")) o.opponent = Opponent::Pimc;

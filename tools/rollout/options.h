@@ -16,6 +16,7 @@ struct Options {
     int threads = 1;
     int deals = 0;                // 0: every log in the folder
     QString rows;                 // file for one row per decision; empty: none
+    QString compare;              // rules file compared with the studied one, deal by deal; empty: the deviation study
     int minDecisions = 30;        // smallest group in the summary
     bool help = false;
 };
