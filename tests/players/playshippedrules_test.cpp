@@ -66,15 +66,27 @@ void lastInTrick(Testbed& t, int left, int partner, int right) {
 TEST(PlayShippedRules, PicksTheSoundCardInClearPositions) {
     const Position positions[] = {
         {"partner's ace tops the trick: give it the five", 1, {7, V, K},
-         [](Testbed& t) { lastInTrick(t, 9, A, Q); }, "V", "PARTNER_SURE"},
+         [](Testbed& t) { lastInTrick(t, 9, A, Q); }, "V", "GIVE_TEN"},
+        {"the contract side keeps the jack off the partner's sure trick", 1, {7, J, K},
+         [](Testbed& t) { lastInTrick(t, 9, A, Q); }, "7", "GIVE_TEN"},
+        {"the defence gives the jack to the partner's sure trick", 1, {7, J, K},
+         [](Testbed& t) {
+             t.table.gbBjuditHogst = 0;
+             lastInTrick(t, 9, A, Q);
+         },
+         "J", "PARTNER_SURE"},
         {"last, an opponent's ten on top: take it with the jack", 1, {Two, J, K},
          [](Testbed& t) { lastInTrick(t, 9, 7, 10); }, "J", "LAST_TAKE"},
         {"last, nothing to win: keep the ace, play low", 1, {Three, A},
-         [](Testbed& t) { lastInTrick(t, 9, 7, Q); }, "3", "PLAY_LOW"},
+         [](Testbed& t) { lastInTrick(t, 9, 7, Q); }, "3", "KEEP_ACE"},
         {"last, a five of ours can win the trick", 1, {v, K},
          [](Testbed& t) { lastInTrick(t, Three, Two, 3); }, "v", "LAST_TAKE"},
-        {"leading with the ace and trumps to spare: draw trumps", 1, {A, K, 7, Three}, [](Testbed&) {}, "A",
+        {"leading with the ace and trumps to spare: draw trumps", 1, {A, K, 7, Three, Two}, [](Testbed&) {}, "A",
          "LEAD_TOP"},
+        {"holding a low contract with four trumps: the first lead is low even with the ace", 1, {A, K, 7, Three},
+         [](Testbed&) {}, "3", "OPEN_LOW"},
+        {"defending before the holder from three trumps with a five: lead the higher other", 1, {Q, V, Three},
+         [](Testbed& t) { t.table.gbBjuditHogst = 2; }, "Q", "LEAD_HIGH"},
         {"leading without the top: lead low, keep the five", 1, {K, V, Three}, [](Testbed&) {}, "3", "LEAD_LOW"},
         {"both opponents folded: cash the five", 1, {J, V, 9},
          [](Testbed& t) {
@@ -96,14 +108,36 @@ TEST(PlayShippedRules, PicksTheSoundCardInClearPositions) {
              t.onTable(0, 10);
          },
          "Q", "SURE_WIN"},
-        {"defending second over the holder's king: cover it with the ace", 1, {A, 7, Three},
+        {"defending second over the holder's king after the first trick: cover it with the ace", 1, {A, 7, Three},
+         [](Testbed& t) {
+             t.table.gbBjuditHogst = 0;
+             t.ps.RoundNo = 2;
+             t.ps.HighestUnplayed = A;
+             t.ps.TrickLeader = 0;
+             t.onTable(0, K);
+         },
+         "A", "COVER_HONOUR"},
+        {"the same in the first trick: keep the ace, the partner plays last", 1, {A, 7, Three},
          [](Testbed& t) {
              t.table.gbBjuditHogst = 0;
              t.ps.HighestUnplayed = A;
              t.ps.TrickLeader = 0;
              t.onTable(0, K);
          },
-         "A", "COVER_HONOUR"},
+         "3", "KEEP_TOP"},
+        {"defending second in the first trick from two trumps: beat the lead with the higher", 1, {K, 8},
+         [](Testbed& t) {
+             t.table.gbBjuditHogst = 0;
+             t.ps.TrickLeader = 0;
+             t.onTable(0, 7);
+         },
+         "K", "COVER_HIGH"},
+        {"holding the contract, second over a low lead with a five out: beat it high", 1, {A, 9, 6},
+         [](Testbed& t) {
+             t.ps.TrickLeader = 0;
+             t.onTable(0, 7);
+         },
+         "A", "HOLDER_HIGH"},
         {"defending second with a long hand over a low lead: cover with the ten, keep the five", 1,
          {J, 10, V, Three, Two},
          [](Testbed& t) {
@@ -144,7 +178,7 @@ TEST(PlayShippedRules, PicksTheSoundCardInClearPositions) {
              t.onTable(0, 8);
          },
          "10", "DEFENCE_THIRD_TAKE"},
-        {"the human is shown the same play", 0, {7, V, K},
+        {"the human, defending, is shown the five for the partner's sure trick", 0, {7, V, K},
          [](Testbed& t) {
              t.ps.TrickLeader = 1;
              t.onTable(1, 9);
