@@ -138,6 +138,22 @@ TEST(PlayShippedRules, PicksTheSoundCardInClearPositions) {
              t.onTable(0, 7);
          },
          "A", "HOLDER_HIGH"},
+        {"the same from four trumps in the second trick with the ace: beat it cheaply, keep the ace", 1, {A, 9, 6},
+         [](Testbed& t) {
+             t.ps.TrumpsMine[1] = 4;
+             t.ps.RoundNo = 2;
+             t.ps.HighestUnplayed = A;
+             t.ps.TrickLeader = 0;
+             t.onTable(0, 7);
+         },
+         "9", "HOLDER_CHEAP"},
+        {"the holder's partner leading its last two of three trumps: lead the five", 1, {9, V},
+         [](Testbed& t) {
+             t.table.gbBjuditHogst = 3;
+             t.ps.TrumpsMine[1] = 3;
+             t.ps.RoundNo = 2;
+         },
+         "V", "PARTNER_LEADS_FIVE"},
         {"defending second with a long hand over a low lead: cover with the ten, keep the five", 1,
          {J, 10, V, Three, Two},
          [](Testbed& t) {
@@ -178,6 +194,23 @@ TEST(PlayShippedRules, PicksTheSoundCardInClearPositions) {
              t.onTable(0, 8);
          },
          "10", "DEFENCE_THIRD_TAKE"},
+        {"the holder's partner third in the first trick, a defender on top: beat it with the ten", 1, {K, 10, 4},
+         [](Testbed& t) {
+             t.table.gbBjuditHogst = 3;
+             t.ps.TrickLeader = 3;
+             t.onTable(3, 3);
+             t.onTable(0, 8);
+         },
+         "10", "THIRD_POINTS"},
+        {"the same after the first trick: beat it with the king, keep the ten", 1, {K, 10, 4},
+         [](Testbed& t) {
+             t.table.gbBjuditHogst = 3;
+             t.ps.RoundNo = 2;
+             t.ps.TrickLeader = 3;
+             t.onTable(3, 3);
+             t.onTable(0, 8);
+         },
+         "K", "THIRD_TAKE"},
         {"the human, defending, is shown the five for the partner's sure trick", 0, {7, V, K},
          [](Testbed& t) {
              t.ps.TrickLeader = 1;
