@@ -61,6 +61,15 @@ void lastInTrick(Testbed& t, int left, int partner, int right) {
     t.onTable(0, right);
 }
 
+// Seat 3 led the 3 and seat 0 laid the 8 over it; seat 1 plays third.
+void thirdOverAnEight(Testbed& t, int holder, int round = 1) {
+    t.table.gbBjuditHogst = holder;
+    t.ps.RoundNo = round;
+    t.ps.TrickLeader = 3;
+    t.onTable(3, 3);
+    t.onTable(0, 8);
+}
+
 }  // namespace
 
 TEST(PlayShippedRules, PicksTheSoundCardInClearPositions) {
@@ -187,30 +196,11 @@ TEST(PlayShippedRules, PicksTheSoundCardInClearPositions) {
          },
          "K", "PROTECT_PARTNER"},
         {"defending third, the holder on top: beat it, the ten first", 1, {Q, 10, 4},
-         [](Testbed& t) {
-             t.table.gbBjuditHogst = 0;
-             t.ps.TrickLeader = 3;
-             t.onTable(3, 3);
-             t.onTable(0, 8);
-         },
-         "10", "DEFENCE_THIRD_TAKE"},
+         [](Testbed& t) { thirdOverAnEight(t, 0); }, "10", "DEFENCE_THIRD_TAKE"},
         {"the holder's partner third in the first trick, a defender on top: beat it with the ten", 1, {K, 10, 4},
-         [](Testbed& t) {
-             t.table.gbBjuditHogst = 3;
-             t.ps.TrickLeader = 3;
-             t.onTable(3, 3);
-             t.onTable(0, 8);
-         },
-         "10", "THIRD_POINTS"},
+         [](Testbed& t) { thirdOverAnEight(t, 3); }, "10", "THIRD_POINTS"},
         {"the same after the first trick: beat it with the king, keep the ten", 1, {K, 10, 4},
-         [](Testbed& t) {
-             t.table.gbBjuditHogst = 3;
-             t.ps.RoundNo = 2;
-             t.ps.TrickLeader = 3;
-             t.onTable(3, 3);
-             t.onTable(0, 8);
-         },
-         "K", "THIRD_TAKE"},
+         [](Testbed& t) { thirdOverAnEight(t, 3, 2); }, "K", "THIRD_TAKE"},
         {"the human, defending, is shown the five for the partner's sure trick", 0, {7, V, K},
          [](Testbed& t) {
              t.ps.TrickLeader = 1;
