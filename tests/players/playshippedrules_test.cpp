@@ -70,6 +70,27 @@ void thirdOverAnEight(Testbed& t, int holder, int round = 1) {
     t.onTable(0, 8);
 }
 
+// Seat 0 holds the contract and led the king; seat 1, defending from four
+// trumps, plays second in the second trick.
+void secondUnderTheHoldersKing(Testbed& t) {
+    t.table.gbBjuditHogst = 0;
+    t.ps.TrumpsMine[1] = 4;
+    t.ps.RoundNo = 2;
+    t.ps.TrickLeader = 0;
+    t.onTable(0, K);
+}
+
+// The holder (seat 0) bid 10 and led the king in the fifth trick; the
+// defence has taken `taken` points.
+void shortOfBeatingIt(Testbed& t, int taken) {
+    t.table.gbBjuditHogst = 0;
+    t.table.gbHogstaBudet = 10;
+    t.ps.PointsTakenDe = static_cast<std::int16_t>(taken);
+    t.ps.RoundNo = 5;
+    t.ps.TrickLeader = 0;
+    t.onTable(0, K);
+}
+
 }  // namespace
 
 TEST(PlayShippedRules, PicksTheSoundCardInClearPositions) {
@@ -163,6 +184,26 @@ TEST(PlayShippedRules, PicksTheSoundCardInClearPositions) {
              t.ps.RoundNo = 2;
          },
          "V", "PARTNER_LEADS_FIVE"},
+        {"holding a low contract with four trumps and a five, the partner short before buying: open with the five",
+         1, {A, K, 7, V}, [](Testbed& t) { t.ps.CardsBeforeBuying[3] = 2; }, "V", "OPEN_FIVE"},
+        {"holding the contract, leading without the top and one five out: lead the king", 1, {K, J, 7},
+         [](Testbed& t) {
+             t.ps.RoundNo = 2;
+             t.played({v});
+         },
+         "K", "HOLDER_PULL"},
+        {"defending from four trumps, the partner folded, the holder's king on top: lay the five", 1, {Q, V, Three},
+         [](Testbed& t) {
+             secondUnderTheHoldersKing(t);
+             t.ps.SeatFolded[3] = PlayState::True;
+         },
+         "V", "FIVE_DOOMED"},
+        {"the same with the partner in play: low, the five waits", 1, {Q, V, Three},
+         [](Testbed& t) { secondUnderTheHoldersKing(t); }, "3", "PLAY_LOW"},
+        {"defending one point short of beating the contract with the jack and a five: lay the five", 1, {J, V},
+         [](Testbed& t) { shortOfBeatingIt(t, 4); }, "V", "FIVE_FOR_POINT"},
+        {"two points short: the jack goes, the five waits", 1, {J, V}, [](Testbed& t) { shortOfBeatingIt(t, 3); },
+         "J", "PLAY_LOW"},
         {"defending second with a long hand over a low lead: cover with the ten, keep the five", 1,
          {J, 10, V, Three, Two},
          [](Testbed& t) {
