@@ -91,6 +91,18 @@ void shortOfBeatingIt(Testbed& t, int taken) {
     t.onTable(0, K);
 }
 
+// Seat 1 holds the contract from six trumps and leads in the third trick.
+void sixTrumpsThirdTrick(Testbed& t) {
+    t.ps.TrumpsMine[1] = 6;
+    t.ps.RoundNo = 3;
+}
+
+// Seat 0 led the 5; seat 1 plays second.
+void seatZeroLedAFive(Testbed& t) {
+    t.ps.TrickLeader = 0;
+    t.onTable(0, V);
+}
+
 }  // namespace
 
 TEST(PlayShippedRules, PicksTheSoundCardInClearPositions) {
@@ -192,6 +204,28 @@ TEST(PlayShippedRules, PicksTheSoundCardInClearPositions) {
              t.played({v});
          },
          "K", "HOLDER_PULL"},
+        {"holding the contract from six trumps, leading in the third trick with the fives out: lead the six", 1,
+         {J, 8, 6, Three}, [](Testbed& t) { sixTrumpsThirdTrick(t); }, "6", "LEAD_ABOVE_FIVES"},
+        {"the same with both fives played: lead low", 1, {J, 8, 6, Three},
+         [](Testbed& t) {
+             sixTrumpsThirdTrick(t);
+             t.played({v, V});
+         },
+         "3", "LEAD_LOW"},
+        {"holding the contract from six trumps with the king and queen: the first lead is the queen", 1,
+         {K, Q, 9, 7, Three, Two}, [](Testbed&) {}, "Q", "LEAD_QUEEN"},
+        {"the same from five trumps: lead low", 1, {K, Q, 9, Three, Two}, [](Testbed&) {}, "2", "LEAD_LOW"},
+        {"holding the contract second over a led five without the Q, K or ace: win it with the seven", 1,
+         {J, 9, 7, Two}, [](Testbed& t) { seatZeroLedAFive(t); }, "7", "CONTEST_CHEAP"},
+        {"the same with the king: fight with it", 1, {K, 9, 7, Two}, [](Testbed& t) { seatZeroLedAFive(t); }, "K",
+         "CONTEST"},
+        {"defending just before the holder, second over a five led by its partner: the seven as well", 1,
+         {J, 9, 7, Two},
+         [](Testbed& t) {
+             t.table.gbBjuditHogst = 2;
+             seatZeroLedAFive(t);
+         },
+         "7", "CONTEST_CHEAP"},
         {"defending from four trumps, the partner folded, the holder's king on top: lay the five", 1, {Q, V, Three},
          [](Testbed& t) {
              secondUnderTheHoldersKing(t);
@@ -212,6 +246,15 @@ TEST(PlayShippedRules, PicksTheSoundCardInClearPositions) {
              t.onTable(0, 7);
          },
          "10", "DEFENCE_COVER"},
+        {"the same after a holder who held five before buying, from five of our own: play low", 1,
+         {J, 10, V, Three, Two},
+         [](Testbed& t) {
+             t.table.gbBjuditHogst = 0;
+             t.ps.CardsBeforeBuying[0] = 5;
+             t.ps.TrickLeader = 0;
+             t.onTable(0, 7);
+         },
+         "2", "DEFENCE_UNDER"},
         {"defending second over a low lead from a hand short from the start: lay the five", 1, {9, V, Three},
          [](Testbed& t) {
              t.table.gbBjuditHogst = 0;
