@@ -77,6 +77,11 @@ TEST(RolloutDeviations, EveryDecisionIsReplayedWithEachOtherTrumpOfTheSeat) {
             EXPECT_TRUE(d.hand.test(static_cast<std::size_t>(d.pimcCard)));
             EXPECT_EQ(d.alternatives.size(), d.hand.count() - 1);
             for (const auto& a : d.alternatives) EXPECT_TRUE(d.hand.test(static_cast<std::size_t>(a.card)));
+            // The facts are the ones the rules read at this decision, in a
+            // column of their own.
+            EXPECT_TRUE(d.facts.contains(QStringLiteral("Round=%1").arg(d.trick)));
+            EXPECT_TRUE(d.facts.contains(QStringLiteral("CardsLeftInMyHand=%1").arg(d.hand.count())));
+            EXPECT_EQ(rollout::rowText(0, d).count(QLatin1Char(',')), rollout::rowHeader().count(QLatin1Char(',')));
         }
         if (opponent == rollout::Opponent::Rules) {
             // The first play is the deal as the rules play it: asking the

@@ -2,6 +2,7 @@
 
 #include "players/cardwords.h"
 #include "players/dealrules.h"
+#include "players/playfacttable.h"
 #include "players/playrules.h"
 #include "platform/random.h"
 
@@ -15,6 +16,21 @@ char roleOf(std::int32_t seat, std::int32_t holder) {
     if (seat == holder) return 'B';
     if (dealrules::SameSide(seat, holder)) return 'P';
     return PlayState::leftOf(holder) == seat ? 'L' : 'R';
+}
+
+// The built-in facts and the yes/no facts as the fact dump shows them
+// ("Name , value"), before the file adds its Set rows: what any rule can
+// read at the decision.
+QStringList factsOf(const PlayRuleContext& c) {
+    QStringList out;
+    for (const QString& line : SpelParameterDumpLines({}, c.facts, c.playFacts)) {
+        const int comma = line.indexOf(QLatin1Char(','));
+        if (comma <= 0) continue;
+        QString name = line.left(comma).trimmed();
+        name.remove(QLatin1Char(' '));
+        out << name + QLatin1Char('=') + line.mid(comma + 1).trimmed().remove(QLatin1Char(' '));
+    }
+    return out;
 }
 
 }  // namespace
@@ -70,9 +86,11 @@ int DeviationRunner::play(const simdeal::Deal& deal, int side, std::uint32_t see
         // Only the first play records; the replays leave the rules to the
         // engine as the game does.
         if (!rec) return 0;
-        const std::int16_t c = rulesCard(e, e.adapter().GetPlayAIFilePath(seat));
+        QStringList facts;
+        const std::int16_t c = rulesCard(e, e.adapter().GetPlayAIFilePath(seat), studied ? &facts : nullptr);
         if (studied) {
             rec->push_back(describe(e, seat, c));
+            rec->back()->facts = std::move(facts);
             rec->back()->pimcCard = adviceOf(e);
         }
         else rec->emplace_back();
@@ -91,11 +109,12 @@ std::int16_t DeviationRunner::adviceOf(const PlayEngine& e) {
 
 // The rules' card, read as the engine reads it, so that the suggestion code
 // of the deciding rule is known.
-std::int16_t DeviationRunner::rulesCard(const PlayEngine& e, const QString& path) const {
+std::int16_t DeviationRunner::rulesCard(const PlayEngine& e, const QString& path, QStringList* facts) const {
     PlayEngine& engine = const_cast<PlayEngine&>(e);
     EngineAdapter& adapter = engine.adapter();
     PlayRules rules(engine, adapter, {});
     rules.BuildPlayFacts();
+    if (facts) *facts = factsOf(rules.context());
     const QString word = rules.PlayByRules(path);
     return word.isEmpty() ? e.MyHand[1] : CardTextToRang(word);
 }

@@ -15,6 +15,7 @@
 #include "tools/simdeal/dealrunner.h"
 
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -42,6 +43,7 @@ struct Decision {
     std::int16_t highestOut = 0;
     std::array<SeatFacts, 3> others{};    // LEFT, PARTNER, RIGHT
     int fivesOut = 0;                      // fives neither played nor in the hand
+    QStringList facts;                     // the facts the rules read there, "Name=value"
     QString code;                          // the deciding rule's suggestion code
     std::int16_t card = 0;                 // the rules' card
     std::int16_t pimcCard = 0;             // what the reference player would play there (0 not asked)
@@ -79,7 +81,8 @@ private:
     int play(const simdeal::Deal& deal, int side, std::uint32_t seed, int force, std::int16_t card,
              std::vector<std::optional<Decision>>* rec);
     Decision describe(const PlayEngine& e, std::int32_t seat, std::int16_t card) const;
-    std::int16_t rulesCard(const PlayEngine& e, const QString& path) const;
+    // The rules' card; with facts, also the facts the rules read for it.
+    std::int16_t rulesCard(const PlayEngine& e, const QString& path, QStringList* facts = nullptr) const;
 
     // Asked at every studied decision of the first play for its own card,
     // from what the seat knows; its draws are its own, so asking it changes

@@ -40,7 +40,7 @@ std::int16_t highestOf(const RankSet& hand) {
 
 QString rowHeader() {
     return QStringLiteral("deal,seat,role,position,trick,bid,taken_us,taken_them,hand,table_left_partner_right,"
-                          "highest_out,code,card,pimc_card,left,partner,right,fives_out,score,others");
+                          "highest_out,code,card,pimc_card,left,partner,right,fives_out,score,others,facts");
 }
 
 QString rowText(int deal, const Decision& d) {
@@ -59,6 +59,7 @@ QString rowText(int deal, const Decision& d) {
     for (const Decision::Alternative& a : d.alternatives)
         others << word(a.card) + QLatin1Char(':') + (a.gain > 0 ? QStringLiteral("+") : QString()) + QString::number(a.gain);
     f << others.join(QLatin1Char(' '));
+    f << d.facts.join(QLatin1Char(' '));
     return f.join(QLatin1Char(','));
 }
 

@@ -14,8 +14,8 @@ namespace rollout {
 // The header of the rows.
 QString rowHeader();
 // One decision: deal (the log file's number in the run), what the seat
-// knew, the rules' card, the score as played and each other card with its
-// gain ("J:-2 9:+1").
+// knew, the rules' card, the score as played, each other card with its
+// gain ("J:-2 9:+1") and the facts the rules read ("PointsToKill=3 ...").
 QString rowText(int deal, const Decision& d);
 
 // Decisions summed by the deciding rule's code, the role and the position.
