@@ -103,6 +103,13 @@ void seatZeroLedAFive(Testbed& t) {
     t.onTable(0, V);
 }
 
+// Seat 0 holds the contract and led the 7; seat 1 plays second.
+void holderLedASeven(Testbed& t) {
+    t.table.gbBjuditHogst = 0;
+    t.ps.TrickLeader = 0;
+    t.onTable(0, 7);
+}
+
 }  // namespace
 
 TEST(PlayShippedRules, PicksTheSoundCardInClearPositions) {
@@ -168,11 +175,7 @@ TEST(PlayShippedRules, PicksTheSoundCardInClearPositions) {
          },
          "3", "KEEP_TOP"},
         {"defending second in the first trick from two trumps: beat the lead with the higher", 1, {K, 8},
-         [](Testbed& t) {
-             t.table.gbBjuditHogst = 0;
-             t.ps.TrickLeader = 0;
-             t.onTable(0, 7);
-         },
+         holderLedASeven,
          "K", "COVER_HIGH"},
         {"holding the contract, second over a low lead with a five out: beat it high", 1, {A, 9, 6},
          [](Testbed& t) {
@@ -240,34 +243,22 @@ TEST(PlayShippedRules, PicksTheSoundCardInClearPositions) {
          "J", "PLAY_LOW"},
         {"defending second with a long hand over a low lead: cover with the ten, keep the five", 1,
          {J, 10, V, Three, Two},
-         [](Testbed& t) {
-             t.table.gbBjuditHogst = 0;
-             t.ps.TrickLeader = 0;
-             t.onTable(0, 7);
-         },
+         holderLedASeven,
          "10", "DEFENCE_COVER"},
         {"the same after a holder who held five before buying, from five of our own: play low", 1,
          {J, 10, V, Three, Two},
          [](Testbed& t) {
-             t.table.gbBjuditHogst = 0;
+             holderLedASeven(t);
              t.ps.CardsBeforeBuying[0] = 5;
-             t.ps.TrickLeader = 0;
-             t.onTable(0, 7);
          },
          "2", "DEFENCE_UNDER"},
         {"defending second over a low lead from a hand short from the start: lay the five", 1, {9, V, Three},
-         [](Testbed& t) {
-             t.table.gbBjuditHogst = 0;
-             t.ps.TrickLeader = 0;
-             t.onTable(0, 7);
-         },
+         holderLedASeven,
          "V", "FIVE_SECOND"},
         {"the same with three trumps left of five: cover, keep the five", 1, {J, V, Three},
          [](Testbed& t) {
-             t.table.gbBjuditHogst = 0;
+             holderLedASeven(t);
              t.ps.TrumpsMine[1] = 5;
-             t.ps.TrickLeader = 0;
-             t.onTable(0, 7);
          },
          "J", "DEFENCE_COVER"},
         {"third, the partner holds the contract and a beatable nine over a five: go over it with the king", 1,
