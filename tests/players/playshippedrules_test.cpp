@@ -97,17 +97,48 @@ void sixTrumpsThirdTrick(Testbed& t) {
     t.ps.RoundNo = 3;
 }
 
+// Seat 1, the holder's partner from four trumps, leads in the second trick;
+// the holder (seat 3) held `before` trumps before buying.
+void partnerLeadsInTheSecondTrick(Testbed& t, int before) {
+    t.table.gbBjuditHogst = 3;
+    t.ps.CardsBeforeBuying[3] = static_cast<std::int16_t>(before);
+    t.ps.TrumpsMine[1] = 4;
+    t.ps.RoundNo = 2;
+}
+
+// Seat 1 holds the contract from four trumps and leads in the second trick.
+void fourTrumpsSecondTrick(Testbed& t) {
+    t.ps.TrumpsMine[1] = 4;
+    t.ps.RoundNo = 2;
+}
+
+// Seat 2 holds the contract and led the ace; seat 1 plays last.
+void lastBehindTheHoldersAce(Testbed& t) {
+    t.table.gbBjuditHogst = 2;
+    lastInTrick(t, A, 3, 4);
+}
+
 // Seat 0 led the 5; seat 1 plays second.
 void seatZeroLedAFive(Testbed& t) {
     t.ps.TrickLeader = 0;
     t.onTable(0, V);
 }
 
-// Seat 0 holds the contract and led the 7; seat 1 plays second.
-void holderLedASeven(Testbed& t) {
+// Seat 0 holds the contract and led this card; seat 1 plays second.
+void holderLed(Testbed& t, int rank) {
     t.table.gbBjuditHogst = 0;
     t.ps.TrickLeader = 0;
-    t.onTable(0, 7);
+    t.onTable(0, rank);
+}
+
+void holderLedASeven(Testbed& t) { holderLed(t, 7); }
+
+// Seat 1 defends from four trumps in the third trick and plays second
+// after the holder's card.
+void thirdTrickFromFourAfter(Testbed& t, int rank) {
+    holderLed(t, rank);
+    t.ps.TrumpsMine[1] = 4;
+    t.ps.RoundNo = 3;
 }
 
 }  // namespace
@@ -199,6 +230,27 @@ TEST(PlayShippedRules, PicksTheSoundCardInClearPositions) {
              t.ps.RoundNo = 2;
          },
          "V", "PARTNER_LEADS_FIVE"},
+        {"the holder's partner leading in the second trick, the holder held three before buying: lead the five", 1,
+         {9, V, Two}, [](Testbed& t) { partnerLeadsInTheSecondTrick(t, 3); }, "V", "PARTNER_LEADS_FIVE"},
+        {"the same after a holder who held four: lead low", 1, {9, V, Two},
+         [](Testbed& t) { partnerLeadsInTheSecondTrick(t, 4); }, "2", "LEAD_LOW"},
+        {"holding the contract, leading in the second trick with the partner out of play and a five out: the eight",
+         1, {J, 8, Three},
+         [](Testbed& t) {
+             fourTrumpsSecondTrick(t);
+             t.ps.SeatFolded[3] = PlayState::True;
+         },
+         "8", "LEAD_ABOVE_FIVES"},
+        {"the same with the partner in play: lead low", 1, {J, 8, Three},
+         [](Testbed& t) { fourTrumpsSecondTrick(t); }, "3", "LEAD_LOW"},
+        {"defending last in the first trick behind the holder's ace with the king and ten: give up the ten", 1,
+         {K, 10}, [](Testbed& t) { lastBehindTheHoldersAce(t); }, "10", "KEEP_HIGH"},
+        {"the same with both fives played: the king", 1, {K, 10},
+         [](Testbed& t) {
+             lastBehindTheHoldersAce(t);
+             t.played({v, V});
+         },
+         "K", "PLAY_LOW"},
         {"holding a low contract with four trumps and a five, the partner short before buying: open with the five",
          1, {A, K, 7, V}, [](Testbed& t) { t.ps.CardsBeforeBuying[3] = 2; }, "V", "OPEN_FIVE"},
         {"holding the contract, leading without the top and one five out: lead the king", 1, {K, J, 7},
@@ -261,6 +313,14 @@ TEST(PlayShippedRules, PicksTheSoundCardInClearPositions) {
              t.ps.TrumpsMine[1] = 5;
          },
          "J", "DEFENCE_COVER"},
+        {"defending second from three trumps over the holder's queen: lay the five", 1, {9, V, Three},
+         [](Testbed& t) { holderLed(t, Q); }, "V", "FIVE_UNDER"},
+        {"the same in the third trick: low", 1, {V, Three}, [](Testbed& t) { thirdTrickFromFourAfter(t, Q); }, "3",
+         "PLAY_LOW"},
+        {"defending second over the holder's jack it cannot beat, in the third trick: lay the five", 1, {V, Three},
+         [](Testbed& t) { thirdTrickFromFourAfter(t, J); }, "V", "FIVE_UNDER"},
+        {"the same with the queen: cover", 1, {Q, V, Three}, [](Testbed& t) { thirdTrickFromFourAfter(t, J); }, "Q",
+         "DEFENCE_COVER"},
         {"third, the partner holds the contract and a beatable nine over a five: go over it with the king", 1,
          {K, 7, Two},
          [](Testbed& t) {
