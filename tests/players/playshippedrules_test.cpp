@@ -133,6 +133,25 @@ void holderLed(Testbed& t, int rank) {
 
 void holderLedASeven(Testbed& t) { holderLed(t, 7); }
 
+// Seat 3 led the 7 and the holder (seat 0) laid its five under it; seat 1,
+// defending, plays third.
+void partnerSevenOverTheHoldersFive(Testbed& t, int round) {
+    t.table.gbBjuditHogst = 0;
+    t.ps.RoundNo = round;
+    t.ps.TrickLeader = 3;
+    t.onTable(3, 7);
+    t.onTable(0, V);
+}
+
+// Seat 2 holds the contract; its partner (seat 0) led the 7, and seat 1,
+// defending just before the holder, plays second.
+void holdersPartnerLedASeven(Testbed& t, int round) {
+    t.table.gbBjuditHogst = 2;
+    t.ps.RoundNo = round;
+    t.ps.TrickLeader = 0;
+    t.onTable(0, 7);
+}
+
 // Seat 1 defends from four trumps in the third trick and plays second
 // after the holder's card.
 void thirdTrickFromFourAfter(Testbed& t, int rank) {
@@ -165,6 +184,9 @@ TEST(PlayShippedRules, PicksTheSoundCardInClearPositions) {
          "LEAD_TOP"},
         {"holding a low contract with four trumps: the first lead is low even with the ace", 1, {A, K, 7, Three},
          [](Testbed&) {}, "3", "OPEN_LOW"},
+        {"holding a contract of 7 with three trumps: the first lead is low as well", 1, {A, 7, Three},
+         [](Testbed& t) { t.table.gbHogstaBudet = 7; }, "3", "OPEN_LOW"},
+        {"the same contract at 8: lead the ace", 1, {A, 7, Three}, [](Testbed&) {}, "A", "LEAD_TOP"},
         {"defending before the holder from three trumps with a five: lead the higher other", 1, {Q, V, Three},
          [](Testbed& t) { t.table.gbBjuditHogst = 2; }, "Q", "LEAD_HIGH"},
         {"leading without the top: lead low, keep the five", 1, {K, V, Three}, [](Testbed&) {}, "3", "LEAD_LOW"},
@@ -321,6 +343,10 @@ TEST(PlayShippedRules, PicksTheSoundCardInClearPositions) {
          [](Testbed& t) { thirdTrickFromFourAfter(t, J); }, "V", "FIVE_UNDER"},
         {"the same with the queen: cover", 1, {Q, V, Three}, [](Testbed& t) { thirdTrickFromFourAfter(t, J); }, "Q",
          "DEFENCE_COVER"},
+        {"defending just before the holder, second in the second trick after its partner's 7: the jack, the five kept",
+         1, {J, V, Three}, [](Testbed& t) { holdersPartnerLedASeven(t, 2); }, "J", "KEEP_FIVE"},
+        {"the same in the first trick: lay the five", 1, {J, V, Three},
+         [](Testbed& t) { holdersPartnerLedASeven(t, 1); }, "V", "FIVE_SECOND"},
         {"third, the partner holds the contract and a beatable nine over a five: go over it with the king", 1,
          {K, 7, Two},
          [](Testbed& t) {
@@ -330,6 +356,10 @@ TEST(PlayShippedRules, PicksTheSoundCardInClearPositions) {
              t.onTable(0, v);
          },
          "K", "PROTECT_PARTNER"},
+        {"defending third in the second trick, the partner's 7 on top over the holder's five: go over it with the king",
+         1, {K, 6, Three}, [](Testbed& t) { partnerSevenOverTheHoldersFive(t, 2); }, "K", "PROTECT_PARTNER"},
+        {"the same in the third trick: low", 1, {K, 6, Three}, [](Testbed& t) { partnerSevenOverTheHoldersFive(t, 3); },
+         "3", "PLAY_LOW"},
         {"defending third, the holder on top: beat it, the ten first", 1, {Q, 10, 4},
          [](Testbed& t) { thirdOverAnEight(t, 0); }, "10", "DEFENCE_THIRD_TAKE"},
         {"the holder's partner third in the first trick, a defender on top: beat it with the ten", 1, {K, 10, 4},
