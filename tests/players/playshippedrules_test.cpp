@@ -187,6 +187,9 @@ TEST(PlayShippedRules, PicksTheSoundCardInClearPositions) {
         {"holding a contract of 7 with three trumps: the first lead is low as well", 1, {A, 7, Three},
          [](Testbed& t) { t.table.gbHogstaBudet = 7; }, "3", "OPEN_LOW"},
         {"the same contract at 8: lead the ace", 1, {A, 7, Three}, [](Testbed&) {}, "A", "LEAD_TOP"},
+        {"holding the contract from five trumps with the ace but no king or queen: the first lead is low", 1,
+         {A, 9, 7, Three, Two}, [](Testbed&) {}, "2", "OPEN_LOW"},
+        {"the same with the queen: lead the ace", 1, {A, Q, 7, Three, Two}, [](Testbed&) {}, "A", "LEAD_TOP"},
         {"defending before the holder from three trumps with a five: lead the higher other", 1, {Q, V, Three},
          [](Testbed& t) { t.table.gbBjuditHogst = 2; }, "Q", "LEAD_HIGH"},
         {"leading without the top: lead low, keep the five", 1, {K, V, Three}, [](Testbed&) {}, "3", "LEAD_LOW"},
@@ -256,6 +259,18 @@ TEST(PlayShippedRules, PicksTheSoundCardInClearPositions) {
          {9, V, Two}, [](Testbed& t) { partnerLeadsInTheSecondTrick(t, 3); }, "V", "PARTNER_LEADS_FIVE"},
         {"the same after a holder who held four: lead low", 1, {9, V, Two},
          [](Testbed& t) { partnerLeadsInTheSecondTrick(t, 4); }, "2", "LEAD_LOW"},
+        {"the holder's partner leading in the second trick with both fives and one other: lead a five", 1,
+         {9, V, v}, [](Testbed& t) { partnerLeadsInTheSecondTrick(t, 4); }, "v", "LEAD_BOTH_FIVES"},
+        {"defending just before the holder, leading in the second trick with both fives: lead a five", 1,
+         {Q, V, v},
+         [](Testbed& t) {
+             t.table.gbBjuditHogst = 2;
+             t.ps.TrumpsMine[1] = 4;
+             t.ps.RoundNo = 2;
+         },
+         "v", "LEAD_BOTH_FIVES"},
+        {"the same in the first trick: lead the higher other", 1, {Q, V, v},
+         [](Testbed& t) { t.table.gbBjuditHogst = 2; }, "Q", "LEAD_HIGH"},
         {"holding the contract, leading in the second trick with the partner out of play and a five out: the eight",
          1, {J, 8, Three},
          [](Testbed& t) {
