@@ -188,7 +188,7 @@ TEST(PlayShippedRules, PicksTheSoundCardInClearPositions) {
          [](Testbed& t) { t.table.gbHogstaBudet = 7; }, "3", "OPEN_LOW"},
         {"the same contract at 8: lead the ace", 1, {A, 7, Three}, [](Testbed&) {}, "A", "LEAD_TOP"},
         {"holding the contract from five trumps with the ace but no king or queen: the first lead is low", 1,
-         {A, 9, 7, Three, Two}, [](Testbed&) {}, "2", "OPEN_LOW"},
+         {A, 9, 7, Three, Two}, [](Testbed&) {}, "2", "OPEN_LOW_ACE"},
         {"the same with the queen: lead the ace", 1, {A, Q, 7, Three, Two}, [](Testbed&) {}, "A", "LEAD_TOP"},
         {"defending before the holder from three trumps with a five: lead the higher other", 1, {Q, V, Three},
          [](Testbed& t) { t.table.gbBjuditHogst = 2; }, "Q", "LEAD_HIGH"},
