@@ -118,6 +118,23 @@ void lastBehindTheHoldersAce(Testbed& t) {
     lastInTrick(t, A, 3, 4);
 }
 
+// The holder (seat 2) led the 7, our partner laid the v under it and the
+// holder's partner the 3; seat 1 plays last.
+void lastBehindTheHoldersSeven(Testbed& t) {
+    t.table.gbBjuditHogst = 2;
+    lastInTrick(t, 7, v, Three);
+}
+
+// The holder (seat 0) laid the 6 under seat 3's 9 in the second trick;
+// seat 1, defending, plays third.
+void partnerNineOverTheHoldersSix(Testbed& t) {
+    t.table.gbBjuditHogst = 0;
+    t.ps.RoundNo = 2;
+    t.ps.TrickLeader = 3;
+    t.onTable(3, 9);
+    t.onTable(0, 6);
+}
+
 // Seat 0 led the 5; seat 1 plays second.
 void seatZeroLedAFive(Testbed& t) {
     t.ps.TrickLeader = 0;
@@ -180,6 +197,10 @@ TEST(PlayShippedRules, PicksTheSoundCardInClearPositions) {
          [](Testbed& t) { lastInTrick(t, 9, 7, Q); }, "3", "KEEP_ACE"},
         {"last, a five of ours can win the trick", 1, {v, K},
          [](Testbed& t) { lastInTrick(t, Three, Two, 3); }, "v", "LAST_TAKE"},
+        {"defending last over a trick with a five that our 8 would take: take it with the ten", 1, {10, 8, Three},
+         lastBehindTheHoldersSeven, "10", "LAST_TAKE_TEN"},
+        {"the same without the ten: the cheapest card that takes it", 1, {J, 8, Three}, lastBehindTheHoldersSeven,
+         "8", "LAST_TAKE"},
         {"leading with the ace and trumps to spare: draw trumps", 1, {A, K, 7, Three, Two}, [](Testbed&) {}, "A",
          "LEAD_TOP"},
         {"holding a low contract with four trumps: the first lead is low even with the ace", 1, {A, K, 7, Three},
@@ -257,8 +278,8 @@ TEST(PlayShippedRules, PicksTheSoundCardInClearPositions) {
          "V", "PARTNER_LEADS_FIVE"},
         {"the holder's partner leading in the second trick, the holder held three before buying: lead the five", 1,
          {9, V, Two}, [](Testbed& t) { partnerLeadsInTheSecondTrick(t, 3); }, "V", "PARTNER_LEADS_FIVE"},
-        {"the same after a holder who held four: lead low", 1, {9, V, Two},
-         [](Testbed& t) { partnerLeadsInTheSecondTrick(t, 4); }, "2", "LEAD_LOW"},
+        {"the same after a holder who held four: lead the highest, the holder plays third", 1, {9, V, Two},
+         [](Testbed& t) { partnerLeadsInTheSecondTrick(t, 4); }, "9", "PARTNER_LEAD_HIGH"},
         {"the holder's partner leading in the second trick with both fives and one other: lead a five", 1,
          {9, V, v}, [](Testbed& t) { partnerLeadsInTheSecondTrick(t, 4); }, "v", "LEAD_BOTH_FIVES"},
         {"defending just before the holder, leading in the second trick with both fives: lead a five", 1,
@@ -331,9 +352,13 @@ TEST(PlayShippedRules, PicksTheSoundCardInClearPositions) {
         {"two points short: the jack goes, the five waits", 1, {J, V}, [](Testbed& t) { shortOfBeatingIt(t, 3); },
          "J", "PLAY_LOW"},
         {"defending second with a long hand over a low lead: cover with the ten, keep the five", 1,
-         {J, 10, V, Three, Two},
+         {J, 10, v, 8, Two},
          holderLedASeven,
          "10", "DEFENCE_COVER"},
+        {"the same with two of the 2, 3 and 4: play low", 1, {J, 10, v, Three, Two}, holderLedASeven, "2",
+         "UNDER_MIDDLE"},
+        {"the same with the upper five but not the lower: beat it with the highest", 1, {J, 10, V, 8, Two},
+         holderLedASeven, "J", "COVER_HIGH_FIVE"},
         {"the same after a holder who held five before buying, from five of our own: play low", 1,
          {J, 10, V, Three, Two},
          [](Testbed& t) {
@@ -344,7 +369,7 @@ TEST(PlayShippedRules, PicksTheSoundCardInClearPositions) {
         {"defending second over a low lead from a hand short from the start: lay the five", 1, {9, V, Three},
          holderLedASeven,
          "V", "FIVE_SECOND"},
-        {"the same with three trumps left of five: cover, keep the five", 1, {J, V, Three},
+        {"the same with three trumps left of five: cover, keep the five", 1, {J, v, Three},
          [](Testbed& t) {
              holderLedASeven(t);
              t.ps.TrumpsMine[1] = 5;
@@ -356,10 +381,21 @@ TEST(PlayShippedRules, PicksTheSoundCardInClearPositions) {
          "PLAY_LOW"},
         {"defending second over the holder's jack it cannot beat, in the third trick: lay the five", 1, {V, Three},
          [](Testbed& t) { thirdTrickFromFourAfter(t, J); }, "V", "FIVE_UNDER"},
-        {"the same with the queen: cover", 1, {Q, V, Three}, [](Testbed& t) { thirdTrickFromFourAfter(t, J); }, "Q",
-         "DEFENCE_COVER"},
+        {"the same with the queen, the ace and king still out: low, a cover would be beaten", 1, {Q, V, Three},
+         [](Testbed& t) { thirdTrickFromFourAfter(t, J); }, "3", "LATE_UNDER"},
+        {"the same in the second trick: cover with the queen", 1, {Q, V, Three},
+         [](Testbed& t) {
+             thirdTrickFromFourAfter(t, J);
+             t.ps.RoundNo = 2;
+         },
+         "Q", "DEFENCE_COVER"},
         {"defending just before the holder, second in the second trick after its partner's 7: the jack, the five kept",
          1, {J, V, Three}, [](Testbed& t) { holdersPartnerLedASeven(t, 2); }, "J", "KEEP_FIVE"},
+        {"defending third from two trumps, the partner's 9 on top: lay the jack on it", 1, {J, 7},
+         partnerNineOverTheHoldersSix, "J", "THIRD_GIVE_POINT"},
+        {"the same from three trumps without a 2, 3 or 4: the jack", 1, {J, 8, 7}, partnerNineOverTheHoldersSix, "J",
+         "THIRD_GIVE_POINT"},
+        {"the same with a 3: the 3", 1, {J, 7, Three}, partnerNineOverTheHoldersSix, "3", "PLAY_LOW"},
         {"the same in the first trick: lay the five", 1, {J, V, Three},
          [](Testbed& t) { holdersPartnerLedASeven(t, 1); }, "V", "FIVE_SECOND"},
         {"third, the partner holds the contract and a beatable nine over a five: go over it with the king", 1,
