@@ -118,6 +118,12 @@ void lastBehindTheHoldersAce(Testbed& t) {
     lastInTrick(t, A, 3, 4);
 }
 
+// The same with a 9 and a 7 under the ace: both fives are still out.
+void lastBehindTheHoldersAceWithNoPoints(Testbed& t) {
+    t.table.gbBjuditHogst = 2;
+    lastInTrick(t, A, 9, 7);
+}
+
 // The holder (seat 2) led the 7, our partner laid the v under it and the
 // holder's partner the 3; seat 1 plays last.
 void lastBehindTheHoldersSeven(Testbed& t) {
@@ -203,8 +209,9 @@ TEST(PlayShippedRules, PicksTheSoundCardInClearPositions) {
          "8", "LAST_TAKE"},
         {"leading with the ace and trumps to spare: draw trumps", 1, {A, K, 7, Three, Two}, [](Testbed&) {}, "A",
          "LEAD_TOP"},
-        {"holding a low contract with four trumps: the first lead is low even with the ace", 1, {A, K, 7, Three},
+        {"holding a low contract with four trumps: the first lead is low even with the ace", 1, {A, Q, 7, Three},
          [](Testbed&) {}, "3", "OPEN_LOW"},
+        {"the same with the ace and king: lead the ace", 1, {A, K, 7, Three}, [](Testbed&) {}, "A", "LEAD_TOP"},
         {"holding a contract of 7 with three trumps: the first lead is low as well", 1, {A, 7, Three},
          [](Testbed& t) { t.table.gbHogstaBudet = 7; }, "3", "OPEN_LOW"},
         {"the same contract at 8: lead the ace", 1, {A, 7, Three}, [](Testbed&) {}, "A", "LEAD_TOP"},
@@ -269,6 +276,15 @@ TEST(PlayShippedRules, PicksTheSoundCardInClearPositions) {
              t.onTable(0, 7);
          },
          "9", "HOLDER_CHEAP"},
+        {"the same with a 3: let the trick go with it, keep the ace", 1, {A, 9, Three},
+         [](Testbed& t) {
+             t.ps.TrumpsMine[1] = 4;
+             t.ps.RoundNo = 2;
+             t.ps.HighestUnplayed = A;
+             t.ps.TrickLeader = 0;
+             t.onTable(0, 7);
+         },
+         "3", "HOLDER_DUCK"},
         {"the holder's partner leading its last two of three trumps: lead the five", 1, {9, V},
          [](Testbed& t) {
              t.table.gbBjuditHogst = 3;
@@ -278,8 +294,16 @@ TEST(PlayShippedRules, PicksTheSoundCardInClearPositions) {
          "V", "PARTNER_LEADS_FIVE"},
         {"the holder's partner leading in the second trick, the holder held three before buying: lead the five", 1,
          {9, V, Two}, [](Testbed& t) { partnerLeadsInTheSecondTrick(t, 3); }, "V", "PARTNER_LEADS_FIVE"},
-        {"the same after a holder who held four: lead the highest, the holder plays third", 1, {9, V, Two},
+        {"the same after a holder who held four: lead the highest, the holder plays third", 1, {9, 7, Two},
          [](Testbed& t) { partnerLeadsInTheSecondTrick(t, 4); }, "9", "PARTNER_LEAD_HIGH"},
+        {"the same with a five among three trumps: lead the five", 1, {9, V, Two},
+         [](Testbed& t) { partnerLeadsInTheSecondTrick(t, 4); }, "V", "PARTNER_LEADS_FIVE"},
+        {"the same with a five among four trumps left of five: lead the highest", 1, {9, V, 7, Two},
+         [](Testbed& t) {
+             partnerLeadsInTheSecondTrick(t, 4);
+             t.ps.TrumpsMine[1] = 5;
+         },
+         "9", "PARTNER_LEAD_HIGH"},
         {"the holder's partner leading in the second trick with both fives and one other: lead a five", 1,
          {9, V, v}, [](Testbed& t) { partnerLeadsInTheSecondTrick(t, 4); }, "v", "LEAD_BOTH_FIVES"},
         {"defending just before the holder, leading in the second trick with both fives: lead a five", 1,
@@ -309,6 +333,16 @@ TEST(PlayShippedRules, PicksTheSoundCardInClearPositions) {
              t.played({v, V});
          },
          "K", "PLAY_LOW"},
+        {"the same with the queen and ten: give up the ten, the queen can still take the last trick", 1, {Q, 10},
+         [](Testbed& t) { lastBehindTheHoldersAce(t); }, "10", "GIVE_TEN_KEEP_HIGH"},
+        {"last behind the holder's ace with the queen and a five, the other five out: lay the five, keep the queen",
+         1, {Q, V}, [](Testbed& t) { lastBehindTheHoldersAceWithNoPoints(t); }, "V", "FIVE_KEEP_HIGH"},
+        {"the same with the other five played: the queen", 1, {Q, V},
+         [](Testbed& t) {
+             lastBehindTheHoldersAceWithNoPoints(t);
+             t.played({v});
+         },
+         "Q", "PLAY_LOW"},
         {"holding a low contract with four trumps and a five, the partner short before buying: open with the five",
          1, {A, K, 7, V}, [](Testbed& t) { t.ps.CardsBeforeBuying[3] = 2; }, "V", "OPEN_FIVE"},
         {"holding the contract, leading without the top and one five out: lead the king", 1, {K, J, 7},
@@ -332,6 +366,19 @@ TEST(PlayShippedRules, PicksTheSoundCardInClearPositions) {
          {J, 9, 7, Two}, [](Testbed& t) { seatZeroLedAFive(t); }, "7", "CONTEST_CHEAP"},
         {"the same with the king: fight with it", 1, {K, 9, 7, Two}, [](Testbed& t) { seatZeroLedAFive(t); }, "K",
          "CONTEST"},
+        {"the holder's partner second over a five a defender led, the ten its highest: win it with the seven", 1,
+         {10, 9, 7, Two},
+         [](Testbed& t) {
+             t.table.gbBjuditHogst = 3;
+             seatZeroLedAFive(t);
+         },
+         "7", "CONTEST_CHEAP"},
+        {"the same with the jack: fight with it", 1, {J, 9, 7, Two},
+         [](Testbed& t) {
+             t.table.gbBjuditHogst = 3;
+             seatZeroLedAFive(t);
+         },
+         "J", "CONTEST"},
         {"defending just before the holder, second over a five led by its partner: the seven as well", 1,
          {J, 9, 7, Two},
          [](Testbed& t) {
