@@ -8,7 +8,12 @@
 #include "tools/bidbasegen/dealsim.h"
 #include "tools/bidbasegen/keyset.h"
 #include "tools/bidbasegen/trialdeal.h"
+#include "tools/bidbasegen/writer.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <bitset>
 #include <thread>
@@ -89,3 +94,21 @@ TEST(BidBaseGenSimulation, AKeysValuesDependOnlyOnItsSeeds) {
 }
 
 }  // namespace
+
+// The output folder is settled before the long run: a missing one is made
+// (and left empty), one that cannot be made is refused with a reason.
+TEST(BidBaseGenOutput, TheFolderIsMadeOrRefusedBeforeTheRun) {
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    QString error;
+    const QString nested = tmp.filePath(QStringLiteral("new/base"));
+    EXPECT_TRUE(PrepareOutputFolder(nested, error)) << error.toStdString();
+    EXPECT_TRUE(QFileInfo(nested).isDir());
+    EXPECT_TRUE(QDir(nested).isEmpty());
+
+    QFile plain(tmp.filePath(QStringLiteral("a file")));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    EXPECT_FALSE(PrepareOutputFolder(tmp.filePath(QStringLiteral("a file/base")), error));
+    EXPECT_TRUE(error.contains(QStringLiteral("a file/base"))) << error.toStdString();
+}

@@ -9,8 +9,10 @@
 //              [--data DIR] [--rules FILE] [--time K]
 //
 // What the values mean is in data/README.md and dealsim.h. Exit status: 0
-// written, 1 bad arguments or a file not written, 3 a message box appeared
-// or a deal could not be played (the text is printed; nothing is written).
+// written, 1 bad arguments, an output folder that cannot be made or written
+// to (found before any deal is played) or a file not written, 3 a message
+// box appeared or a deal could not be played (the text is printed; nothing
+// is written).
 
 #include "boxes.h"
 #include "dealsim.h"
@@ -167,6 +169,14 @@ int main(int argc, char** argv) {
     if (!QFileInfo(o.rulesFile).isFile()) {
         printLine(stderr, QStringLiteral("bidbasegen: no play rules file %1").arg(o.rulesFile));
         return 1;
+    }
+
+    if (o.timeKeys == 0) {
+        QString error;
+        if (!PrepareOutputFolder(o.outDir, error)) {
+            printLine(stderr, QStringLiteral("bidbasegen: ") + error + QStringLiteral("; nothing played"));
+            return 1;
+        }
     }
 
     StoppingDialogs boxes;

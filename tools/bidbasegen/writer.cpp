@@ -3,8 +3,10 @@
 #include "players/bidbaseformat.h"
 #include "players/bidbasekey.h"
 
+#include <QDir>
 #include <QFile>
 #include <QStringList>
+#include <QTemporaryFile>
 #include <QTextStream>
 #include <cmath>
 #include <cstdio>
@@ -62,6 +64,19 @@ bool WriteBidBase(const QString& path, bool coded, const QString& comment, const
     out.flush();
     if (file.error() != QFileDevice::NoError) {
         error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool PrepareOutputFolder(const QString& dir, QString& error) {
+    if (!QDir().mkpath(dir)) {
+        error = QStringLiteral("cannot make the folder %1").arg(dir);
+        return false;
+    }
+    QTemporaryFile probe(QDir(dir).filePath(QStringLiteral("bidbasegen-XXXXXX")));
+    if (!probe.open()) {
+        error = QStringLiteral("cannot write in the folder %1: %2").arg(dir, probe.errorString());
         return false;
     }
     return true;

@@ -16,3 +16,9 @@ QString FormatValue(double v);
 // cannot be written.
 bool WriteBidBase(const QString& path, bool coded, const QString& comment, const std::vector<KeyEntry>& keys,
                   const std::vector<KeyStats>& stats, QString& error);
+
+// Makes the folder the files go to (and any folder above it that is
+// missing) and checks that a file can be made in it, so a run that takes
+// half an hour does not find out at its end that it cannot write. False
+// (with the reason) when the folder cannot be made or written.
+bool PrepareOutputFolder(const QString& dir, QString& error);
