@@ -147,6 +147,23 @@ void seatZeroLedAFive(Testbed& t) {
     t.onTable(0, V);
 }
 
+// Seat 1, the holder's partner (the holder is seat 3), plays second over
+// the five seat 0 led.
+void holdersPartnerOverALedFive(Testbed& t) {
+    t.table.gbBjuditHogst = 3;
+    seatZeroLedAFive(t);
+}
+
+// Seat 1 holds the contract from four trumps with the ace the highest out;
+// seat 0 led the 7 in the second trick.
+void holderFromFourSecondOverASeven(Testbed& t) {
+    t.ps.TrumpsMine[1] = 4;
+    t.ps.RoundNo = 2;
+    t.ps.HighestUnplayed = A;
+    t.ps.TrickLeader = 0;
+    t.onTable(0, 7);
+}
+
 // Seat 0 holds the contract and led this card; seat 1 plays second.
 void holderLed(Testbed& t, int rank) {
     t.table.gbBjuditHogst = 0;
@@ -268,22 +285,10 @@ TEST(PlayShippedRules, PicksTheSoundCardInClearPositions) {
          },
          "A", "HOLDER_HIGH"},
         {"the same from four trumps in the second trick with the ace: beat it cheaply, keep the ace", 1, {A, 9, 6},
-         [](Testbed& t) {
-             t.ps.TrumpsMine[1] = 4;
-             t.ps.RoundNo = 2;
-             t.ps.HighestUnplayed = A;
-             t.ps.TrickLeader = 0;
-             t.onTable(0, 7);
-         },
+         holderFromFourSecondOverASeven,
          "9", "HOLDER_CHEAP"},
         {"the same with a 3: let the trick go with it, keep the ace", 1, {A, 9, Three},
-         [](Testbed& t) {
-             t.ps.TrumpsMine[1] = 4;
-             t.ps.RoundNo = 2;
-             t.ps.HighestUnplayed = A;
-             t.ps.TrickLeader = 0;
-             t.onTable(0, 7);
-         },
+         holderFromFourSecondOverASeven,
          "3", "HOLDER_DUCK"},
         {"the holder's partner leading its last two of three trumps: lead the five", 1, {9, V},
          [](Testbed& t) {
@@ -368,16 +373,10 @@ TEST(PlayShippedRules, PicksTheSoundCardInClearPositions) {
          "CONTEST"},
         {"the holder's partner second over a five a defender led, the ten its highest: win it with the seven", 1,
          {10, 9, 7, Two},
-         [](Testbed& t) {
-             t.table.gbBjuditHogst = 3;
-             seatZeroLedAFive(t);
-         },
+         holdersPartnerOverALedFive,
          "7", "CONTEST_CHEAP"},
         {"the same with the jack: fight with it", 1, {J, 9, 7, Two},
-         [](Testbed& t) {
-             t.table.gbBjuditHogst = 3;
-             seatZeroLedAFive(t);
-         },
+         holdersPartnerOverALedFive,
          "J", "CONTEST"},
         {"defending just before the holder, second over a five led by its partner: the seven as well", 1,
          {J, 9, 7, Two},
