@@ -200,6 +200,42 @@ void thirdTrickFromFourAfter(Testbed& t, int rank) {
     t.ps.RoundNo = 3;
 }
 
+// Seat 2 holds the contract; its partner (seat 0) led the V, and seat 1,
+// defending just before the holder, plays second.
+void holdersPartnerLedAFive(Testbed& t) {
+    t.table.gbBjuditHogst = 2;
+    t.ps.TrickLeader = 0;
+    t.onTable(0, V);
+}
+
+// The holder (seat 0) led the queen in the first trick; seat 1, defending
+// from three trumps, plays second.
+void secondUnderTheHoldersQueen(Testbed& t) {
+    holderLed(t, Q);
+    t.ps.TrumpsMine[1] = 3;
+}
+
+// Seat 1 holds the contract and leads in the second trick with the king the
+// highest trump out: the ace fell in the first trick, where the partner
+// (seat 3) laid this card.
+void holderLeadsAfterThePartnerFollowedWith(Testbed& t, int rank) {
+    t.played({A});
+    t.ps.HighestUnplayed = K;
+    t.ps.RoundNo = 2;
+    t.ps.CardHistory[3][1] = static_cast<std::int16_t>(rank);
+}
+
+// Seat 1, the holder's partner (the holder is seat 3 and held `before`
+// trumps before buying), plays second over the king seat 0 led in the
+// second trick.
+void holdersPartnerUnderALedKing(Testbed& t, int before) {
+    t.table.gbBjuditHogst = 3;
+    t.ps.CardsBeforeBuying[3] = static_cast<std::int16_t>(before);
+    t.ps.RoundNo = 2;
+    t.ps.TrickLeader = 0;
+    t.onTable(0, K);
+}
+
 }  // namespace
 
 TEST(PlayShippedRules, PicksTheSoundCardInClearPositions) {
@@ -463,6 +499,32 @@ TEST(PlayShippedRules, PicksTheSoundCardInClearPositions) {
          [](Testbed& t) { thirdOverAnEight(t, 3); }, "10", "THIRD_POINTS"},
         {"the same after the first trick: beat it with the king, keep the ten", 1, {K, 10, 4},
          [](Testbed& t) { thirdOverAnEight(t, 3, 2); }, "K", "THIRD_TAKE"},
+        {"defending just before the holder over its partner's led five: let it go with the cheapest card", 1,
+         {Q, 7, Three}, holdersPartnerLedAFive, "3", "HOLDER_BEHIND"},
+        {"the same with the holder out of trumps: fight for the five with the queen", 1, {Q, 7, Three},
+         [](Testbed& t) {
+             holdersPartnerLedAFive(t);
+             t.ps.SeatFolded[2] = PlayState::True;
+         },
+         "Q", "CONTEST"},
+        {"defending second under the holder's queen, short, with the king and a five: keep the five", 1,
+         {K, V, Three}, secondUnderTheHoldersQueen, "3", "KING_KEEPS_FIVE"},
+        {"the same without the king: lay the five", 1, {J, V, Three}, secondUnderTheHoldersQueen, "V", "FIVE_UNDER"},
+        {"defending second under the holder's queen with the king and one other: cover with the king", 1, {K, 7},
+         [](Testbed& t) { holderLed(t, Q); }, "K", "COVER_HIGH"},
+        {"the same from three trumps: low", 1, {K, 7, Three}, [](Testbed& t) { holderLed(t, Q); }, "3", "PLAY_LOW"},
+        {"holding the contract with the top in the second trick, the partner having followed with an 8: lead low", 1,
+         {K, 7, Three}, [](Testbed& t) { holderLeadsAfterThePartnerFollowedWith(t, 8); }, "3", "LEAD_UNDER_TOP"},
+        {"the same when the partner followed with a 3: lead the king", 1, {K, 7, Three},
+         [](Testbed& t) { holderLeadsAfterThePartnerFollowedWith(t, 3); }, "K", "LEAD_TOP"},
+        {"holding the contract with five trumps, leading in the second trick without the top: lead the 9", 1,
+         {K, 9, 7, Three, Two}, [](Testbed& t) { t.ps.RoundNo = 2; }, "9", "LEAD_MIDDLE"},
+        {"the same with four trumps: lead low", 1, {K, 9, 7, Three}, [](Testbed& t) { t.ps.RoundNo = 2; }, "3",
+         "LEAD_LOW"},
+        {"the holder's partner second with nothing better, the holder held three trumps before buying: the five", 1,
+         {v, 6, Three}, [](Testbed& t) { holdersPartnerUnderALedKing(t, 3); }, "v", "PARTNER_FIVE_SECOND"},
+        {"the same when the holder held four: the cheapest card", 1, {v, 6, Three},
+         [](Testbed& t) { holdersPartnerUnderALedKing(t, 4); }, "3", "PLAY_LOW"},
         {"the human, defending, is shown the five for the partner's sure trick", 0, {7, V, K},
          [](Testbed& t) {
              t.ps.TrickLeader = 1;
