@@ -60,6 +60,8 @@ QString Match::setupText(const SideSetup& s) const {
     QString player = playerName(s.player);
     if (s.player == Player::Pimc && options_.pimcRoles != kAllPimcRoles)
         player += QStringLiteral(" (") + pimcRolesText(options_.pimcRoles) + QLatin1Char(')');
+    if (s.player == Player::Pimc && (options_.pimcFirstTrick != 1 || options_.pimcLastTrick != 6))
+        player += QStringLiteral(" (tricks %1-%2)").arg(options_.pimcFirstTrick).arg(options_.pimcLastTrick);
     return QStringLiteral("data=%1, player=%2").arg(shownPath(s.data.isEmpty() ? options_.data : s.data), player);
 }
 
@@ -116,15 +118,18 @@ void Match::answerAsTheHuman(driver::TableDriver& d) {
 }
 
 void Match::letChoose(driver::TableDriver& d, pimc::PimcPlayer& player, const std::array<SideSetup, 2>& sides,
-                      int roles) {
+                      const Options& o) {
     const std::array<bool, 2> chooses = {sides[0].player == Player::Pimc, sides[1].player == Player::Pimc};
     if (!chooses[0] && !chooses[1]) return;
     // On the human seat the choice becomes the suggestion, which the
     // suggestion policy then clicks.
-    d.table().engine.CardChooser = [&player, chooses, roles](const PlayEngine& e, std::int32_t seat) -> std::int16_t {
+    d.table().engine.CardChooser = [&player, chooses, roles = o.pimcRoles, first = o.pimcFirstTrick,
+                                    last = o.pimcLastTrick](const PlayEngine& e, std::int32_t seat) -> std::int16_t {
         if (!chooses[static_cast<std::size_t>(seat % 2)]) return 0;
         const EngineAdapter& a = e.adapter();
         if ((pimcRoleOf(seat, a.table().gbBjuditHogst) & roles) == 0) return 0;
+        const int trick = a.playState().RoundNo;
+        if (trick < first || trick > last) return 0;
         return player.Choose(a.playState(), e.MyHandRanks(), a.Bid(), a.table().gbBjuditHogst);
     };
 }
@@ -151,7 +156,7 @@ bool Match::playGame(int index) {
     driver::TableDriver d(o);
     current_ = &d;
     answerAsTheHuman(d);
-    letChoose(d, reference, sides, options_.pimcRoles);
+    letChoose(d, reference, sides, options_);
     Main& t = d.table();
     driver::GameCheck game;
     bool sound = true;

@@ -81,9 +81,10 @@ private:
     void countNet(bool sidesSwapped, int viNet);
     // The suggestion policy, counting the human seat's answers.
     void answerAsTheHuman(driver::TableDriver& d);
-    // The reference player chooses the cards of the sides set up for it.
+    // The reference player chooses the cards of the sides set up for it, in
+    // the roles and tricks the options name.
     static void letChoose(driver::TableDriver& d, pimc::PimcPlayer& player, const std::array<SideSetup, 2>& sides,
-                          int roles);
+                          const Options& o);
     void copyLog(const driver::TableDriver& d, const QString& name) const;
     void fail(const QString& what, const QStringList& details);
     // A message box while not going on after failures: ends the program.

@@ -17,6 +17,19 @@ bool player(const QString& text, Player& into) {
     return true;
 }
 
+// "N" or "N-M" with 1 <= N <= M <= 6.
+bool trickRange(const QString& text, int& first, int& last) {
+    const QStringList parts = text.split(QLatin1Char('-'));
+    if (parts.size() > 2) return false;
+    bool ok1 = false, ok2 = false;
+    const int a = parts[0].toInt(&ok1);
+    const int b = parts.size() == 2 ? parts[1].toInt(&ok2) : (ok2 = ok1, a);
+    if (!ok1 || !ok2 || a < 1 || b > 6 || a > b) return false;
+    first = a;
+    last = b;
+    return true;
+}
+
 }  // namespace
 
 int pimcRoleOf(std::int32_t seat, std::int32_t holder) {
@@ -39,7 +52,8 @@ QString usage() {
     return QStringLiteral(
         "usage: matchrunner [--games N] [--seed S] [--logs DIR] [--data DIR]\n"
         "                   [--vi-data DIR] [--de-data DIR] [--vi-player P] [--de-player P]\n"
-        "                   [--pimc-samples N] [--pimc-us N] [--pimc-roles R] [--swap]\n"
+        "                   [--pimc-samples N] [--pimc-us N] [--pimc-roles R]\n"
+        "                   [--pimc-tricks T] [--swap]\n"
         "                   [--no-check] [--keep-going] [--verbose] [--max-deals N]\n"
         "Plays N seeded games headless under virtual time, the human seat playing\n"
         "its own suggestions. Game g (counted from 0) is played with seed S + g.\n"
@@ -62,6 +76,9 @@ QString usage() {
         "  --pimc-roles R pimc chooses only the cards of these roles of its side, a\n"
         "                 comma list of holder, partner, defence (default all);\n"
         "                 the side's other seats play by its rules\n"
+        "  --pimc-tricks T pimc chooses only in these tricks: one (2) or a range\n"
+        "                 (2-6) of the tricks 1 to 6 (default 1-6); in the\n"
+        "                 others the side plays by its rules\n"
         "  --swap         then play the same seeds once more with the two sides'\n"
         "                 set-ups swapped (2N games), and give the share of games\n"
         "                 won by each set-up: A (Vi's as given) and B (De's)\n"
@@ -125,6 +142,9 @@ QString parseOptions(const QStringList& args, Options& o) {
                 else if (w == QLatin1String("defence")) o.pimcRoles |= kPimcDefence;
                 else return QStringLiteral("--pimc-roles wants holder, partner or defence, not \"%1\"").arg(w);
             }
+        } else if (a == QLatin1String("--pimc-tricks")) {
+            if (!trickRange(v, o.pimcFirstTrick, o.pimcLastTrick))
+                return QStringLiteral("--pimc-tricks wants a trick from 1 to 6 or a range such as 2-6, not \"%1\"").arg(v);
         } else if (a == QLatin1String("--pimc-us")) {
             problem = driver::ReadWhole(a, v, o.pimc.maxMicrosPerDecision);
         } else {

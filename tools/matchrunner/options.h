@@ -39,6 +39,10 @@ struct Options {
     // The roles whose cards the reference player chooses on a pimc side
     // (PimcRole bits); the side's other seats play by the rules.
     int pimcRoles = kAllPimcRoles;
+    // The tricks (1 to 6) in which the reference player chooses; in the
+    // others its side's seats play by the rules.
+    int pimcFirstTrick = 1;
+    int pimcLastTrick = 6;
     // Play the games a second time with the same seeds and the two sides'
     // set-ups swapped.
     bool swap = false;
