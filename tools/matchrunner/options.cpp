@@ -21,9 +21,10 @@ bool player(const QString& text, Player& into) {
 bool trickRange(const QString& text, int& first, int& last) {
     const QStringList parts = text.split(QLatin1Char('-'));
     if (parts.size() > 2) return false;
-    bool ok1 = false, ok2 = false;
+    bool ok1 = false;
     const int a = parts[0].toInt(&ok1);
-    const int b = parts.size() == 2 ? parts[1].toInt(&ok2) : (ok2 = ok1, a);
+    bool ok2 = ok1;
+    const int b = parts.size() == 2 ? parts[1].toInt(&ok2) : a;
     if (!ok1 || !ok2 || a < 1 || b > 6 || a > b) return false;
     first = a;
     last = b;
