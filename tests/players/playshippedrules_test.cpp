@@ -236,6 +236,49 @@ void holdersPartnerUnderALedKing(Testbed& t, int before) {
     t.onTable(0, K);
 }
 
+
+// Seat 3 led the 4 and the holder (seat 0) laid the 3 under it in the third
+// trick; seat 1, defending, plays third.
+void partnerFourOverTheHoldersThree(Testbed& t) {
+    t.table.gbBjuditHogst = 0;
+    t.ps.RoundNo = 3;
+    t.ps.TrickLeader = 3;
+    t.onTable(3, 4);
+    t.onTable(0, 3);
+}
+
+// The holder (seat 3) led the 6 in the first trick and seat 0 laid the 3;
+// seat 1, the holder's partner, plays third.
+void holdersSixOverAThree(Testbed& t) {
+    t.table.gbBjuditHogst = 3;
+    t.ps.TrickLeader = 3;
+    t.onTable(3, 6);
+    t.onTable(0, 3);
+}
+
+// Seat 0 led the 7 in the third trick; seat 1 plays second.
+void seatZeroLedASevenInTheThirdTrick(Testbed& t) {
+    t.ps.RoundNo = 3;
+    t.ps.TrickLeader = 0;
+    t.onTable(0, 7);
+}
+
+// Seat 1 defends just before the holder (seat 2) and leads in the third
+// trick from the four trumps it began play with.
+void leadsBeforeTheHolderInTheThirdTrick(Testbed& t) {
+    t.table.gbBjuditHogst = 2;
+    t.ps.TrumpsMine[1] = 4;
+    t.ps.RoundNo = 3;
+}
+
+// The holder (seat 0) led the 7 in the second trick; seat 1, defending from
+// five trumps, plays second.
+void secondAfterTheHoldersSevenInTheSecondTrick(Testbed& t) {
+    holderLed(t, 7);
+    t.ps.RoundNo = 2;
+    t.ps.TrumpsMine[1] = 5;
+}
+
 }  // namespace
 
 TEST(PlayShippedRules, PicksTheSoundCardInClearPositions) {
@@ -525,6 +568,70 @@ TEST(PlayShippedRules, PicksTheSoundCardInClearPositions) {
          {v, 6, Three}, [](Testbed& t) { holdersPartnerUnderALedKing(t, 3); }, "v", "PARTNER_FIVE_SECOND"},
         {"the same when the holder held four: the cheapest card", 1, {v, 6, Three},
          [](Testbed& t) { holdersPartnerUnderALedKing(t, 4); }, "3", "PLAY_LOW"},
+        {"last, only the ace over a trick with one point: keep the ace while a five is out", 1, {Three, A},
+         [](Testbed& t) { lastInTrick(t, 10, 7, Q); }, "3", "KEEP_ACE"},
+        {"the same with both fives gone: take the point with the ace", 1, {Three, A},
+         [](Testbed& t) {
+             t.played({V, v});
+             lastInTrick(t, 10, 7, Q);
+         },
+         "A", "LAST_TAKE"},
+        {"defending second after the holder in the second trick with both fives: lay one", 1, {V, v, 9, Three},
+         secondAfterTheHoldersSevenInTheSecondTrick, "v", "BOTH_FIVES_SECOND"},
+        {"the same in the first trick: no five is out in another hand to cover against, so the cheapest card", 1,
+         {V, v, 9, Three},
+         [](Testbed& t) {
+             secondAfterTheHoldersSevenInTheSecondTrick(t);
+             t.ps.RoundNo = 1;
+         },
+         "3", "PLAY_LOW"},
+        {"defending second in the second trick with both fives gone: low instead of the cover", 1, {J, 8, Three},
+         [](Testbed& t) {
+             secondAfterTheHoldersSevenInTheSecondTrick(t);
+             t.played({V, v});
+         },
+         "3", "PLAY_LOW"},
+        {"the same with a five still out: cover with the jack", 1, {J, 8, Three},
+         secondAfterTheHoldersSevenInTheSecondTrick, "J", "DEFENCE_COVER"},
+        {"defending third from two trumps over only low cards: beat them with the ten", 1, {10, 8},
+         partnerFourOverTheHoldersThree, "10", "COVER_FIVES_POINT"},
+        {"the same from three trumps: the cheapest six or more", 1, {10, 8, Two}, partnerFourOverTheHoldersThree, "8",
+         "COVER_FIVES"},
+        {"leading before the holder from two of four trumps, the holder's partner out: lead the five", 1, {K, V},
+         [](Testbed& t) {
+             leadsBeforeTheHolderInTheThirdTrick(t);
+             t.ps.SeatFolded[0] = PlayState::True;
+         },
+         "V", "LEAD_FIVE_NOW"},
+        {"the same with the holder's partner in play: lead the king", 1, {K, V}, leadsBeforeTheHolderInTheThirdTrick,
+         "K", "LEAD_LOW"},
+        {"holding the contract second from the ace and a 6 over a 7, a five still out: take it with the ace", 1, {A, 6},
+         seatZeroLedASevenInTheThirdTrick, "A", "HOLDER_CHEAP"},
+        {"the same with both fives gone: the 6", 1, {A, 6},
+         [](Testbed& t) {
+             seatZeroLedASevenInTheThirdTrick(t);
+             t.played({V, v});
+         },
+         "6", "PLAY_LOW"},
+        {"the holder's partner with the ace in the third trick, both fives gone: play the ace", 1, {A, 6, Three},
+         [](Testbed& t) {
+             seatZeroLedASevenInTheThirdTrick(t);
+             t.table.gbBjuditHogst = 3;
+             t.played({V, v});
+         },
+         "A", "PARTNER_TOP"},
+        {"the same with a five still out: the cheapest card", 1, {A, 6, Three},
+         [](Testbed& t) {
+             seatZeroLedASevenInTheThirdTrick(t);
+             t.table.gbBjuditHogst = 3;
+         },
+         "3", "PLAY_LOW"},
+        {"the holder's partner third in the first trick from two trumps, the holder's 6 on top: over it with the ten",
+         1, {10, Two}, holdersSixOverAThree, "10", "COVER_PARTNER"},
+        {"the same from three trumps with a five and the jack: lay the jack", 1, {J, V, Two}, holdersSixOverAThree, "J",
+         "THIRD_GIVE_POINT"},
+        {"the same from three trumps without a five: the cheapest card", 1, {10, 7, Two}, holdersSixOverAThree, "2",
+         "PLAY_LOW"},
         {"the human, defending, is shown the five for the partner's sure trick", 0, {7, V, K},
          [](Testbed& t) {
              t.ps.TrickLeader = 1;
