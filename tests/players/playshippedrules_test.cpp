@@ -236,7 +236,6 @@ void holdersPartnerUnderALedKing(Testbed& t, int before) {
     t.onTable(0, K);
 }
 
-
 // Seat 3 led the 4 and the holder (seat 0) laid the 3 under it in the third
 // trick; seat 1, defending, plays third.
 void partnerFourOverTheHoldersThree(Testbed& t) {
