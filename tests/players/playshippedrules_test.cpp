@@ -62,13 +62,17 @@ void lastInTrick(Testbed& t, int left, int partner, int right) {
 }
 
 // Seat 3 led the 3 and seat 0 laid the 8 over it; seat 1 plays third.
-void thirdOverAnEight(Testbed& t, int holder, int round = 1) {
+// Seat 3 led `led` and seat 0 laid `second` in trick `round`, seat
+// `holder` holding the contract; seat 1 plays third.
+void thirdAfter(Testbed& t, int holder, int round, int led, int second) {
     t.table.gbBjuditHogst = holder;
     t.ps.RoundNo = round;
     t.ps.TrickLeader = 3;
-    t.onTable(3, 3);
-    t.onTable(0, 8);
+    t.onTable(3, led);
+    t.onTable(0, second);
 }
+
+void thirdOverAnEight(Testbed& t, int holder, int round = 1) { thirdAfter(t, holder, round, 3, 8); }
 
 // Seat 0 holds the contract and led the king; seat 1, defending from four
 // trumps, plays second in the second trick.
@@ -133,13 +137,7 @@ void lastBehindTheHoldersSeven(Testbed& t) {
 
 // The holder (seat 0) laid the 6 under seat 3's 9 in the second trick;
 // seat 1, defending, plays third.
-void partnerNineOverTheHoldersSix(Testbed& t) {
-    t.table.gbBjuditHogst = 0;
-    t.ps.RoundNo = 2;
-    t.ps.TrickLeader = 3;
-    t.onTable(3, 9);
-    t.onTable(0, 6);
-}
+void partnerNineOverTheHoldersSix(Testbed& t) { thirdAfter(t, 0, 2, 9, 6); }
 
 // Seat 0 led the 5; seat 1 plays second.
 void seatZeroLedAFive(Testbed& t) {
@@ -175,13 +173,7 @@ void holderLedASeven(Testbed& t) { holderLed(t, 7); }
 
 // Seat 3 led the 7 and the holder (seat 0) laid its five under it; seat 1,
 // defending, plays third.
-void partnerSevenOverTheHoldersFive(Testbed& t, int round) {
-    t.table.gbBjuditHogst = 0;
-    t.ps.RoundNo = round;
-    t.ps.TrickLeader = 3;
-    t.onTable(3, 7);
-    t.onTable(0, V);
-}
+void partnerSevenOverTheHoldersFive(Testbed& t, int round) { thirdAfter(t, 0, round, 7, V); }
 
 // Seat 2 holds the contract; its partner (seat 0) led the 7, and seat 1,
 // defending just before the holder, plays second.
@@ -238,22 +230,11 @@ void holdersPartnerUnderALedKing(Testbed& t, int before) {
 
 // Seat 3 led the 4 and the holder (seat 0) laid the 3 under it in the third
 // trick; seat 1, defending, plays third.
-void partnerFourOverTheHoldersThree(Testbed& t) {
-    t.table.gbBjuditHogst = 0;
-    t.ps.RoundNo = 3;
-    t.ps.TrickLeader = 3;
-    t.onTable(3, 4);
-    t.onTable(0, 3);
-}
+void partnerFourOverTheHoldersThree(Testbed& t) { thirdAfter(t, 0, 3, 4, 3); }
 
 // The holder (seat 3) led the 6 in the first trick and seat 0 laid the 3;
 // seat 1, the holder's partner, plays third.
-void holdersSixOverAThree(Testbed& t) {
-    t.table.gbBjuditHogst = 3;
-    t.ps.TrickLeader = 3;
-    t.onTable(3, 6);
-    t.onTable(0, 3);
-}
+void holdersSixOverAThree(Testbed& t) { thirdAfter(t, 3, 1, 6, 3); }
 
 // Seat 0 led the 7 in the third trick; seat 1 plays second.
 void seatZeroLedASevenInTheThirdTrick(Testbed& t) {
