@@ -61,7 +61,6 @@ void lastInTrick(Testbed& t, int left, int partner, int right) {
     t.onTable(0, right);
 }
 
-// Seat 3 led the 3 and seat 0 laid the 8 over it; seat 1 plays third.
 // Seat 3 led `led` and seat 0 laid `second` in trick `round`, seat
 // `holder` holding the contract; seat 1 plays third.
 void thirdAfter(Testbed& t, int holder, int round, int led, int second) {
@@ -72,6 +71,7 @@ void thirdAfter(Testbed& t, int holder, int round, int led, int second) {
     t.onTable(0, second);
 }
 
+// Seat 3 led the 3 and seat 0 laid the 8 over it; seat 1 plays third.
 void thirdOverAnEight(Testbed& t, int holder, int round = 1) { thirdAfter(t, holder, round, 3, 8); }
 
 // Seat 0 holds the contract and led the king; seat 1, defending from four
@@ -152,15 +152,17 @@ void holdersPartnerOverALedFive(Testbed& t) {
     seatZeroLedAFive(t);
 }
 
-// Seat 1 holds the contract from four trumps with the ace the highest out;
-// seat 0 led the 7 in the second trick.
-void holderFromFourSecondOverASeven(Testbed& t) {
-    t.ps.TrumpsMine[1] = 4;
-    t.ps.RoundNo = 2;
+// Seat 1 holds the contract from `trumps` trumps with the ace the highest
+// out; seat 0 led the 7 in trick `round`.
+void holderSecondOverASeven(Testbed& t, int trumps, int round) {
+    t.ps.TrumpsMine[1] = trumps;
+    t.ps.RoundNo = round;
     t.ps.HighestUnplayed = A;
     t.ps.TrickLeader = 0;
     t.onTable(0, 7);
 }
+
+void holderFromFourSecondOverASeven(Testbed& t) { holderSecondOverASeven(t, 4, 2); }
 
 // Seat 0 holds the contract and led this card; seat 1 plays second.
 void holderLed(Testbed& t, int rank) {
@@ -349,6 +351,12 @@ TEST(PlayShippedRules, PicksTheSoundCardInClearPositions) {
         {"the same with a 3: let the trick go with it, keep the ace", 1, {A, 9, Three},
          holderFromFourSecondOverASeven,
          "3", "HOLDER_DUCK"},
+        {"the same from five trumps: beat it cheaply, keep the ace", 1, {A, 9, 8, 6},
+         [](Testbed& t) { holderSecondOverASeven(t, 5, 2); }, "8", "HOLDER_CHEAP"},
+        {"the same from five trumps with a 3: let the trick go with it", 1, {A, 9, 6, Three},
+         [](Testbed& t) { holderSecondOverASeven(t, 5, 2); }, "3", "HOLDER_DUCK"},
+        {"the same in the third trick: beat it high", 1, {A, 9, 6},
+         [](Testbed& t) { holderSecondOverASeven(t, 5, 3); }, "A", "HOLDER_HIGH"},
         {"the holder's partner leading its last two of three trumps: lead the five", 1, {9, V},
          [](Testbed& t) {
              t.table.gbBjuditHogst = 3;
