@@ -283,8 +283,16 @@ TEST(PlayShippedRules, PicksTheSoundCardInClearPositions) {
          [](Testbed& t) { lastInTrick(t, Three, Two, 3); }, "v", "LAST_TAKE"},
         {"defending last over a trick with a five that our 8 would take: take it with the ten", 1, {10, 8, Three},
          lastBehindTheHoldersSeven, "10", "LAST_TAKE_TEN"},
-        {"the same without the ten: the cheapest card that takes it", 1, {J, 8, Three}, lastBehindTheHoldersSeven,
-         "8", "LAST_TAKE"},
+        {"the same with the jack instead of the ten: take it with the jack", 1, {J, 8, Three},
+         lastBehindTheHoldersSeven, "J", "LAST_TAKE_TEN"},
+        {"the same with no points in the trick: the ten all the same", 1, {10, 8, Three},
+         [](Testbed& t) {
+             t.table.gbBjuditHogst = 2;
+             lastInTrick(t, 7, 3, Three);
+         },
+         "10", "LAST_TAKE_TEN"},
+        {"the same with neither the ten nor the jack: the cheapest card that takes it", 1, {K, 8, Three},
+         lastBehindTheHoldersSeven, "8", "LAST_TAKE"},
         {"leading with the ace and trumps to spare: draw trumps", 1, {A, K, 7, Three, Two}, [](Testbed&) {}, "A",
          "LEAD_TOP"},
         {"holding a low contract with four trumps: the first lead is low even with the ace", 1, {A, Q, 7, Three},
@@ -328,6 +336,16 @@ TEST(PlayShippedRules, PicksTheSoundCardInClearPositions) {
              t.onTable(0, K);
          },
          "A", "COVER_HONOUR"},
+        {"the same with both fives played: no five for the partner to lay, keep the ace", 1, {A, 7, Three},
+         [](Testbed& t) {
+             t.table.gbBjuditHogst = 0;
+             t.ps.RoundNo = 2;
+             t.played({v, V});
+             t.ps.HighestUnplayed = A;
+             t.ps.TrickLeader = 0;
+             t.onTable(0, K);
+         },
+         "3", "PLAY_LOW"},
         {"the same in the first trick: keep the ace, the partner plays last", 1, {A, 7, Three},
          [](Testbed& t) {
              t.table.gbBjuditHogst = 0;
@@ -593,6 +611,14 @@ TEST(PlayShippedRules, PicksTheSoundCardInClearPositions) {
          "V", "LEAD_FIVE_NOW"},
         {"the same with the holder's partner in play: lead the king", 1, {K, V}, leadsBeforeTheHolderInTheThirdTrick,
          "K", "LEAD_LOW"},
+        {"defending third from the ace and a 6, the holder's 8 on top of a trick with no points: keep the ace", 1,
+         {A, 6}, [](Testbed& t) { thirdAfter(t, 0, 4, Three, 8); }, "6", "KEEP_TOP_LAST"},
+        {"the same with both fives played: take the trick with the ace", 1, {A, 6},
+         [](Testbed& t) {
+             thirdAfter(t, 0, 4, Three, 8);
+             t.played({v, V});
+         },
+         "A", "DEFENCE_THIRD_TAKE"},
         {"holding the contract second from the ace and a 6 over a 7, a five still out: take it with the ace", 1, {A, 6},
          seatZeroLedASevenInTheThirdTrick, "A", "HOLDER_CHEAP"},
         {"the same with both fives gone: the 6", 1, {A, 6},
