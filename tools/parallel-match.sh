@@ -45,9 +45,9 @@ for ((j = 0; j < jobs; j++)); do
     first=$(( first + n ))
 done
 
-status=0
+status=0 failedRanges=0
 for ((j = 0; j < jobs; j++)); do
-    wait "${pids[$j]}" || { rc=$?; (( rc > status )) && status=$rc; }
+    wait "${pids[$j]}" || { rc=$?; (( rc > status )) && status=$rc; failedRanges=$((failedRanges + 1)); }
     echo "== range $((j + 1)) of $jobs"
     grep -v '^[0-9]* of [0-9]* games' "$work/out$j" || true
 done
@@ -86,4 +86,7 @@ cat "$work"/out* | awk '
         }
         printf "failed games %d\n", failed
     }'
+# A range that stopped with an error played none or only some of its games:
+# the totals above leave them out, so say so rather than look complete.
+(( failedRanges > 0 )) && echo "ranges that stopped with an error: $failedRanges of $jobs (their output is above)"
 exit "$status"
