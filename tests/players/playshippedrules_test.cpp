@@ -336,7 +336,16 @@ TEST(PlayShippedRules, PicksTheSoundCardInClearPositions) {
              t.onTable(0, K);
          },
          "A", "COVER_HONOUR"},
-        {"the same with both fives played: no five for the partner to lay, keep the ace", 1, {A, 7, Three},
+        {"the same in the first trick: keep the ace, the partner plays last", 1, {A, 7, Three},
+         [](Testbed& t) {
+             t.table.gbBjuditHogst = 0;
+             t.ps.HighestUnplayed = A;
+             t.ps.TrickLeader = 0;
+             t.onTable(0, K);
+         },
+         "3", "KEEP_TOP"},
+        {"over the holder's king after the first trick with both fives played: no five for the partner, keep the ace",
+         1, {A, 7, Three},
          [](Testbed& t) {
              t.table.gbBjuditHogst = 0;
              t.ps.RoundNo = 2;
@@ -346,14 +355,6 @@ TEST(PlayShippedRules, PicksTheSoundCardInClearPositions) {
              t.onTable(0, K);
          },
          "3", "PLAY_LOW"},
-        {"the same in the first trick: keep the ace, the partner plays last", 1, {A, 7, Three},
-         [](Testbed& t) {
-             t.table.gbBjuditHogst = 0;
-             t.ps.HighestUnplayed = A;
-             t.ps.TrickLeader = 0;
-             t.onTable(0, K);
-         },
-         "3", "KEEP_TOP"},
         {"defending second in the first trick from two trumps: beat the lead with the higher", 1, {K, 8},
          holderLedASeven,
          "K", "COVER_HIGH"},
@@ -373,7 +374,7 @@ TEST(PlayShippedRules, PicksTheSoundCardInClearPositions) {
          [](Testbed& t) { holderSecondOverASeven(t, 5, 2); }, "8", "HOLDER_CHEAP"},
         {"the same from five trumps with a 3: let the trick go with it", 1, {A, 9, 6, Three},
          [](Testbed& t) { holderSecondOverASeven(t, 5, 2); }, "3", "HOLDER_DUCK"},
-        {"the same in the third trick: beat it high", 1, {A, 9, 6},
+        {"the same from five trumps in the third trick: beat it high", 1, {A, 9, 6},
          [](Testbed& t) { holderSecondOverASeven(t, 5, 3); }, "A", "HOLDER_HIGH"},
         {"the holder's partner leading its last two of three trumps: lead the five", 1, {9, V},
          [](Testbed& t) {
