@@ -74,6 +74,15 @@ void thirdAfter(Testbed& t, int holder, int round, int led, int second) {
 // Seat 3 led the 3 and seat 0 laid the 8 over it; seat 1 plays third.
 void thirdOverAnEight(Testbed& t, int holder, int round = 1) { thirdAfter(t, holder, round, 3, 8); }
 
+// Seat 0 holds the contract and led `led` in the first trick, the ace still
+// out; seat 1 plays second.
+void secondOverTheHoldersFirstLead(Testbed& t, int led) {
+    t.table.gbBjuditHogst = 0;
+    t.ps.HighestUnplayed = A;
+    t.ps.TrickLeader = 0;
+    t.onTable(0, led);
+}
+
 // Seat 0 holds the contract and led the king; seat 1, defending from four
 // trumps, plays second in the second trick.
 void secondUnderTheHoldersKing(Testbed& t) {
@@ -303,6 +312,8 @@ TEST(PlayShippedRules, PicksTheSoundCardInClearPositions) {
         {"the same contract at 8: lead the ace", 1, {A, 7, Three}, [](Testbed&) {}, "A", "LEAD_TOP"},
         {"holding the contract from five trumps with the ace but no king or queen: the first lead is low", 1,
          {A, 9, 7, Three, Two}, [](Testbed&) {}, "2", "OPEN_LOW_ACE"},
+        {"the same with a partner that held four trumps before buying: the defenders are short, lead the ace", 1,
+         {A, 9, 7, Three, Two}, [](Testbed& t) { t.ps.CardsBeforeBuying[3] = 4; }, "A", "LEAD_TOP"},
         {"the same with the queen: lead the ace", 1, {A, Q, 7, Three, Two}, [](Testbed&) {}, "A", "LEAD_TOP"},
         {"defending before the holder from three trumps with a five: lead the higher other", 1, {Q, V, Three},
          [](Testbed& t) { t.table.gbBjuditHogst = 2; }, "Q", "LEAD_HIGH"},
@@ -336,14 +347,12 @@ TEST(PlayShippedRules, PicksTheSoundCardInClearPositions) {
              t.onTable(0, K);
          },
          "A", "COVER_HONOUR"},
-        {"the same in the first trick: keep the ace, the partner plays last", 1, {A, 7, Three},
-         [](Testbed& t) {
-             t.table.gbBjuditHogst = 0;
-             t.ps.HighestUnplayed = A;
-             t.ps.TrickLeader = 0;
-             t.onTable(0, K);
-         },
-         "3", "KEEP_TOP"},
+        {"the same in the first trick without a five: the ace takes it, the partner plays last with its five", 1,
+         {A, 7, Three}, [](Testbed& t) { secondOverTheHoldersFirstLead(t, K); }, "A", "COVER_HONOUR"},
+        {"the same with a five in hand: keep the ace for a trick with points", 1, {A, 7, V},
+         [](Testbed& t) { secondOverTheHoldersFirstLead(t, K); }, "7", "KEEP_TOP"},
+        {"over the holder's queen in the first trick, no five in hand: keep the ace", 1, {A, 7, Three},
+         [](Testbed& t) { secondOverTheHoldersFirstLead(t, Q); }, "3", "KEEP_TOP"},
         {"over the holder's king after the first trick with both fives played: no five for the partner, keep the ace",
          1, {A, 7, Three},
          [](Testbed& t) {
@@ -450,8 +459,8 @@ TEST(PlayShippedRules, PicksTheSoundCardInClearPositions) {
              t.played({v, V});
          },
          "3", "LEAD_LOW"},
-        {"holding the contract from six trumps with the king and queen: the first lead is the queen", 1,
-         {K, Q, 9, 7, Three, Two}, [](Testbed&) {}, "Q", "LEAD_QUEEN"},
+        {"holding the contract from six trumps with the king and queen: the first lead is the king", 1,
+         {K, Q, 9, 7, Three, Two}, [](Testbed&) {}, "K", "LEAD_KING"},
         {"the same from five trumps: lead low", 1, {K, Q, 9, Three, Two}, [](Testbed&) {}, "2", "LEAD_LOW"},
         {"holding the contract second over a led five without the Q, K or ace: win it with the seven", 1,
          {J, 9, 7, Two}, [](Testbed& t) { seatZeroLedAFive(t); }, "7", "CONTEST_CHEAP"},
@@ -543,6 +552,12 @@ TEST(PlayShippedRules, PicksTheSoundCardInClearPositions) {
          1, {K, 6, Three}, [](Testbed& t) { partnerSevenOverTheHoldersFive(t, 2); }, "K", "PROTECT_PARTNER"},
         {"the same in the third trick: low", 1, {K, 6, Three}, [](Testbed& t) { partnerSevenOverTheHoldersFive(t, 3); },
          "3", "PLAY_LOW"},
+        {"the same in the second trick with the jack as the top of the hand: over it with the jack", 1, {J, 6, Three},
+         [](Testbed& t) { partnerSevenOverTheHoldersFive(t, 2); }, "J", "PROTECT_PARTNER"},
+        {"just before the holder, who plays last, with the jack as the top of the hand: keep the jack, low", 1,
+         {J, 6, Three}, [](Testbed& t) { thirdAfter(t, 2, 2, 7, V); }, "3", "PLAY_LOW"},
+        {"just before the holder with the king: over it with the king", 1, {K, 6, Three},
+         [](Testbed& t) { thirdAfter(t, 2, 2, 7, V); }, "K", "PROTECT_PARTNER"},
         {"defending third, the holder on top: beat it, the ten first", 1, {Q, 10, 4},
          [](Testbed& t) { thirdOverAnEight(t, 0); }, "10", "DEFENCE_THIRD_TAKE"},
         {"the holder's partner third in the first trick, a defender on top: beat it with the ten", 1, {K, 10, 4},
