@@ -461,7 +461,11 @@ TEST(PlayShippedRules, PicksTheSoundCardInClearPositions) {
          "3", "LEAD_LOW"},
         {"holding the contract from six trumps with the king and queen: the first lead is the king", 1,
          {K, Q, 9, 7, Three, Two}, [](Testbed&) {}, "K", "LEAD_KING"},
-        {"the same from five trumps: lead low", 1, {K, Q, 9, Three, Two}, [](Testbed&) {}, "2", "LEAD_LOW"},
+        {"the same with six trumps in play of the seven it began with: the king", 1, {K, Q, 9, 7, Three, Two},
+         [](Testbed& t) { t.ps.TrumpsMine[1] = 7; }, "K", "LEAD_KING"},
+        {"the same from five trumps: the king", 1, {K, Q, 9, Three, Two}, [](Testbed&) {}, "K", "LEAD_KING"},
+        {"from five trumps with the ace, king and queen: the king, the ace kept", 1, {A, K, Q, Three, Two},
+         [](Testbed&) {}, "K", "LEAD_KING_KEEP_ACE"},
         {"holding the contract second over a led five without the Q, K or ace: win it with the seven", 1,
          {J, 9, 7, Two}, [](Testbed& t) { seatZeroLedAFive(t); }, "7", "CONTEST_CHEAP"},
         {"the same with the king: fight with it", 1, {K, 9, 7, Two}, [](Testbed& t) { seatZeroLedAFive(t); }, "K",
@@ -582,6 +586,16 @@ TEST(PlayShippedRules, PicksTheSoundCardInClearPositions) {
          {K, 7, Three}, [](Testbed& t) { holderLeadsAfterThePartnerFollowedWith(t, 8); }, "3", "LEAD_UNDER_TOP"},
         {"the same when the partner followed with a 3: lead the king", 1, {K, 7, Three},
          [](Testbed& t) { holderLeadsAfterThePartnerFollowedWith(t, 3); }, "K", "LEAD_TOP"},
+        {"the same after our king led from five, the partner having followed with an 8: lead the ace", 1,
+         {A, Q, 7, Three},
+         [](Testbed& t) {
+             t.played({K});
+             t.ps.RoundNo = 2;
+             t.ps.TrumpsMine[1] = 5;
+             t.ps.CardHistory[1][1] = K;
+             t.ps.CardHistory[3][1] = 8;
+         },
+         "A", "LEAD_TOP"},
         {"holding the contract with five trumps, leading in the second trick without the top: lead the 9", 1,
          {K, 9, 7, Three, Two}, [](Testbed& t) { t.ps.RoundNo = 2; }, "9", "LEAD_MIDDLE"},
         {"the same with four trumps: lead low", 1, {K, 9, 7, Three}, [](Testbed& t) { t.ps.RoundNo = 2; }, "3",

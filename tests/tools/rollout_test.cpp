@@ -115,3 +115,40 @@ TEST(RolloutCompare, ScoresTheDealForTheSideNamed) {
     EXPECT_EQ(reference.score(deal, 1, 7, QString()), decisions.front().score);
     EXPECT_EQ(reference.score(deal, 1, 7, shippedRules()), decisions.front().score);
 }
+
+// Two decisions changed together: a branch for every trump of the first
+// decision; the branch of the rules' own card is the deal as the rules play
+// it, so its next decision's gains are those of the one-card study there.
+TEST(RolloutPairs, EveryFirstTrumpIsABranchAndTheRulesOwnMatchesTheOneCardStudy) {
+    const RuleFile::CacheScope cache;
+    pimc::Settings few;
+    few.samples = 8;
+    rollout::DeviationRunner runner(shippedRules(), rollout::Opponent::Pimc, few);
+    const auto deal = std::get<simdeal::Deal>(rollout::dealFromLog(loggedDeal()));
+    const auto single = runner.study(deal, 1, 7);
+    const auto pairs = runner.studyPairs(deal, 1, 7, 1);
+    ASSERT_FALSE(pairs.empty());
+    int matched = 0;
+    for (const rollout::PairStudy& p : pairs) {
+        EXPECT_EQ(p.first.seat % 2, 1);
+        ASSERT_EQ(p.branches.size(), p.first.hand.count());
+        const QStringList rows = rollout::pairRows(0, p);
+        for (const QString& r : rows) EXPECT_EQ(r.count(QLatin1Char(',')), rollout::pairHeader().count(QLatin1Char(',')));
+        for (const rollout::PairBranch& b : p.branches) {
+            EXPECT_TRUE(p.first.hand.test(static_cast<std::size_t>(b.first)));
+            if (b.first != p.first.card) continue;
+            EXPECT_EQ(b.gain, 0);
+            if (!b.second) continue;
+            // The same seat's next decision with a choice, later in the deal.
+            EXPECT_EQ(b.second->seat, p.first.seat);
+            EXPECT_GT(b.second->trick, p.first.trick);
+            for (const rollout::Decision& d : single) {
+                if (d.seat != p.first.seat || d.trick != b.second->trick) continue;
+                EXPECT_EQ(rollout::rowText(0, d).section(QLatin1Char(','), 19, 19),
+                          rollout::rowText(0, *b.second).section(QLatin1Char(','), 19, 19));
+                ++matched;
+            }
+        }
+    }
+    EXPECT_GT(matched, 0);
+}

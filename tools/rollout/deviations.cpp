@@ -40,7 +40,7 @@ DeviationRunner::DeviationRunner(const QString& rulesPath, Opponent opponent, co
 
 std::vector<Decision> DeviationRunner::study(const simdeal::Deal& deal, int side, std::uint32_t seed) {
     std::vector<std::optional<Decision>> rec;
-    const int base = play(deal, side, seed, -1, 0, &rec);
+    const int base = play(deal, side, seed, {}, &rec);
     std::vector<Decision> out;
     for (std::size_t k = 0; k < rec.size(); ++k) {
         if (!rec[k] || rec[k]->hand.count() < 2) continue;
@@ -49,7 +49,7 @@ std::vector<Decision> DeviationRunner::study(const simdeal::Deal& deal, int side
         d.score = sign * base;
         for (std::int16_t r = 1; r < PlayState::kRanks; ++r) {
             if (!d.hand.test(static_cast<std::size_t>(r)) || r == d.card) continue;
-            const int v = play(deal, side, seed, static_cast<int>(k), r, nullptr);
+            const int v = play(deal, side, seed, {{static_cast<int>(k), r}}, nullptr);
             d.alternatives.push_back({r, sign * (v - base)});
         }
         out.push_back(std::move(d));
@@ -57,15 +57,64 @@ std::vector<Decision> DeviationRunner::study(const simdeal::Deal& deal, int side
     return out;
 }
 
+std::vector<int> DeviationRunner::choicesOf(const std::vector<std::optional<Decision>>& rec, std::int32_t seat) {
+    std::vector<int> out;
+    for (std::size_t k = 0; k < rec.size(); ++k)
+        if (rec[k] && rec[k]->seat == seat && rec[k]->hand.count() >= 2) out.push_back(static_cast<int>(k));
+    return out;
+}
+
+std::vector<PairStudy> DeviationRunner::studyPairs(const simdeal::Deal& deal, int side, std::uint32_t seed, int at) {
+    std::vector<std::optional<Decision>> rec;
+    const int base = play(deal, side, seed, {}, &rec, false);
+    std::vector<PairStudy> out;
+    for (std::int32_t seat = 0; seat < PlayState::kSeats; ++seat) {
+        const std::vector<int> choices = choicesOf(rec, seat);
+        if (choices.size() < static_cast<std::size_t>(at)) continue;
+        const int k1 = choices[static_cast<std::size_t>(at - 1)];
+        PairStudy p{*rec[static_cast<std::size_t>(k1)], {}};
+        p.first.score = (dealrules::IsVi(seat) ? 1 : -1) * base;
+        for (std::int16_t r = 1; r < PlayState::kRanks; ++r)
+            if (p.first.hand.test(static_cast<std::size_t>(r))) p.branches.push_back(branch(deal, side, seed, k1, r, seat, at, base));
+        out.push_back(std::move(p));
+    }
+    return out;
+}
+
+// The play with first at decision k1 recorded (the rules' card there too:
+// the same play, as the replays are), then the seat's next decision with
+// a choice in it replayed with each other trump.
+PairBranch DeviationRunner::branch(const simdeal::Deal& deal, int side, std::uint32_t seed, int k1, std::int16_t first,
+                                   std::int32_t seat, int at, int base) {
+    const int sign = dealrules::IsVi(seat) ? 1 : -1;
+    std::vector<std::optional<Decision>> rec;
+    const int v = play(deal, side, seed, {{k1, first}}, &rec, false);
+    PairBranch b{first, sign * (v - base), std::nullopt};
+    const std::vector<int> choices = choicesOf(rec, seat);
+    // The forced decision records nothing, so the next of the seat's
+    // choices is number at - 1 in this play's list.
+    if (choices.size() < static_cast<std::size_t>(at)) return b;
+    const int k2 = choices[static_cast<std::size_t>(at - 1)];
+    Decision d = *rec[static_cast<std::size_t>(k2)];
+    d.score = sign * v;
+    for (std::int16_t r = 1; r < PlayState::kRanks; ++r) {
+        if (!d.hand.test(static_cast<std::size_t>(r)) || r == d.card) continue;
+        const int w = play(deal, side, seed, {{k1, first}, {k2, r}}, nullptr);
+        d.alternatives.push_back({r, sign * (w - base)});
+    }
+    b.second = std::move(d);
+    return b;
+}
+
 int DeviationRunner::score(const simdeal::Deal& deal, int side, std::uint32_t seed, const QString& studied) {
     studied_ = studied;
-    const int v = play(deal, side, seed, -1, 0, nullptr);
+    const int v = play(deal, side, seed, {}, nullptr);
     studied_.clear();
     return side == 0 ? v : -v;
 }
 
-int DeviationRunner::play(const simdeal::Deal& deal, int side, std::uint32_t seed, int force, std::int16_t card,
-                          std::vector<std::optional<Decision>>* rec) {
+int DeviationRunner::play(const simdeal::Deal& deal, int side, std::uint32_t seed, const Forced& forced,
+                          std::vector<std::optional<Decision>>* rec, bool advise) {
     seed_ = seed;
     platform::Random random;
     random.seedFixed(seed);
@@ -74,7 +123,11 @@ int DeviationRunner::play(const simdeal::Deal& deal, int side, std::uint32_t see
     int counter = 0;
     runner_.engine().CardChooser = [&](const PlayEngine& e, std::int32_t seat) -> std::int16_t {
         const int index = counter++;
-        if (index == force) return card;
+        for (const auto& [k, card] : forced)
+            if (k == index) {
+                if (rec) rec->emplace_back();
+                return card;
+            }
         const bool studied = side < 0 || seat % 2 == side;
         if (!studied && opponent_ == Opponent::Pimc) {
             const EngineAdapter& a = e.adapter();
@@ -91,7 +144,7 @@ int DeviationRunner::play(const simdeal::Deal& deal, int side, std::uint32_t see
         if (studied) {
             rec->push_back(describe(e, seat, c));
             rec->back()->facts = std::move(facts);
-            rec->back()->pimcCard = adviceOf(e);
+            if (advise) rec->back()->pimcCard = adviceOf(e);
         }
         else rec->emplace_back();
         return c;

@@ -55,6 +55,21 @@ struct Decision {
     std::vector<Alternative> alternatives;
 };
 
+// Two decisions of one seat changed together: its first card, and then
+// each card at its next decision in the play that first card leads to.
+// A plan (lead low now, high next time) can gain where neither change
+// gains alone, which the one-card study cannot show.
+struct PairBranch {
+    std::int16_t first = 0;           // the seat's card at the first decision
+    int gain = 0;                     // score with it (the rules playing on) minus the rules' own play
+    std::optional<Decision> second;   // the seat's next decision with a choice in that play, its
+                                      // alternatives' gains against the rules' own play too
+};
+struct PairStudy {
+    Decision first;                   // as the rules played it (no reference card asked)
+    std::vector<PairBranch> branches; // one per trump the seat held, the rules' own first
+};
+
 // Who plays the side that is not studied.
 enum class Opponent { Rules, Pimc };
 
@@ -68,6 +83,11 @@ public:
     // player, the same for every replay.
     std::vector<Decision> study(const simdeal::Deal& deal, int side, std::uint32_t seed);
 
+    // For every rules seat of side (0 Vi, 1 De; -1 both against rules
+    // opponents), its decisions number at and at + 1 among those with a
+    // choice (1: its first two), every pair of trumps.
+    std::vector<PairStudy> studyPairs(const simdeal::Deal& deal, int side, std::uint32_t seed, int at);
+
     // The deal played as it stands, with the seats of side (0 Vi, 1 De)
     // choosing by the rules file studied (empty: the runner's own) and the
     // other side as the opponent plays it; the score of side minus the
@@ -76,10 +96,16 @@ public:
     int score(const simdeal::Deal& deal, int side, std::uint32_t seed, const QString& studied);
 
 private:
-    // Plays the deal; decision number force (when >= 0) plays card. The
-    // decisions are recorded when rec is set. Returns Vi's score minus De's.
-    int play(const simdeal::Deal& deal, int side, std::uint32_t seed, int force, std::int16_t card,
-             std::vector<std::optional<Decision>>* rec);
+    // Decision number k plays card for every (k, card) of forced. The
+    // decisions are recorded when rec is set; the reference player is asked
+    // at each only when advise is set too. Returns Vi's score minus De's.
+    using Forced = std::vector<std::pair<int, std::int16_t>>;
+    int play(const simdeal::Deal& deal, int side, std::uint32_t seed, const Forced& forced,
+             std::vector<std::optional<Decision>>* rec, bool advise = true);
+    // The decision numbers of seat's decisions with a choice in rec, in order.
+    static std::vector<int> choicesOf(const std::vector<std::optional<Decision>>& rec, std::int32_t seat);
+    PairBranch branch(const simdeal::Deal& deal, int side, std::uint32_t seed, int k1, std::int16_t first,
+                      std::int32_t seat, int at, int base);
     Decision describe(const PlayEngine& e, std::int32_t seat, std::int16_t card) const;
     // The rules' card; with facts, also the facts the rules read for it.
     std::int16_t rulesCard(const PlayEngine& e, const QString& path, QStringList* facts = nullptr) const;

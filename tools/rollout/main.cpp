@@ -11,10 +11,13 @@
 //
 //   rollout --logs DIR [--rules FILE] [--opponent rules|pimc] [--threads T]
 //           [--deals N] [--rows FILE] [--min N] [--compare FILE]
+//           [--pairs FILE [--pair-at K]]
 //
 // With --compare FILE the deals are instead played once for each side by
 // the rules and once by FILE, the rest the same, and FILE's mean gain per
-// deal is printed with its standard error.
+// deal is printed with its standard error. With --pairs FILE each rules
+// seat's decisions K and K + 1 among those with a choice are instead
+// changed together, every pair of trumps, and written as rows to FILE.
 //
 // Exit status: 0 done, 1 bad arguments or no usable log, 3 a deal could not
 // be played.
@@ -59,12 +62,23 @@ QString defaultRules(const QString& binaryDir) {
     return dir.isEmpty() ? QStringLiteral("data/") + name : dir + QLatin1Char('/') + name;
 }
 
+int writeRows(const QString& path, const QString& header, const QStringList& rows) {
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return fail(QStringLiteral("cannot write \"%1\"").arg(path));
+    QTextStream out(&f);
+    out << header << '\n';
+    for (const QString& r : rows) out << r << '\n';
+    return 0;
+}
+
 struct Shared {
     std::mutex lock;
     rollout::Summary summary;
     rollout::Comparison comparison;
     QStringList rows;
+    QStringList pairRows;
     long long decisions = 0;
+    long long pairs = 0;
     int unusable = 0;
     QString error;
 };
@@ -74,11 +88,24 @@ struct Shared {
 struct Findings {
     std::vector<rollout::Decision> decisions;
     std::vector<std::pair<int, bool>> diffs;  // compared file minus rules; the side held the contract
+    std::vector<rollout::PairStudy> pairs;
 };
 
+// Against rules opponents one play studies both sides.
+std::vector<int> studiedSides(rollout::Opponent opponent) {
+    return opponent == rollout::Opponent::Pimc ? std::vector<int>{0, 1} : std::vector<int>{-1};
+}
+
 Findings examine(rollout::DeviationRunner& runner, const simdeal::Deal& deal, std::uint32_t seed,
-                 rollout::Opponent opponent, const QString& compare) {
+                 const rollout::Options& o, const QString& compare) {
     Findings f;
+    if (!o.pairs.isEmpty()) {
+        for (int side : studiedSides(o.opponent)) {
+            auto part = runner.studyPairs(deal, side, seed, o.pairAt);
+            f.pairs.insert(f.pairs.end(), part.begin(), part.end());
+        }
+        return f;
+    }
     if (!compare.isEmpty()) {
         for (int side : {0, 1}) {
             const int diff = runner.score(deal, side, seed, compare) - runner.score(deal, side, seed, QString());
@@ -86,9 +113,7 @@ Findings examine(rollout::DeviationRunner& runner, const simdeal::Deal& deal, st
         }
         return f;
     }
-    // Against rules opponents one play studies both sides.
-    const std::vector<int> sides = opponent == rollout::Opponent::Pimc ? std::vector<int>{0, 1} : std::vector<int>{-1};
-    for (int side : sides) {
+    for (int side : studiedSides(o.opponent)) {
         auto part = runner.study(deal, side, seed);
         f.decisions.insert(f.decisions.end(), part.begin(), part.end());
     }
@@ -127,7 +152,7 @@ int main(int argc, char** argv) {
             Findings found;
             if (const auto* d = std::get_if<simdeal::Deal>(&deal)) {
                 try {
-                    found = examine(runner, *d, static_cast<std::uint32_t>(2 * i + 1), o.opponent, compare);
+                    found = examine(runner, *d, static_cast<std::uint32_t>(2 * i + 1), o, compare);
                 } catch (const std::exception& e) {
                     const std::lock_guard<std::mutex> g(shared.lock);
                     shared.error = files[i] + QStringLiteral(": ") + QString::fromLocal8Bit(e.what());
@@ -141,6 +166,8 @@ int main(int argc, char** argv) {
                     if (!o.rows.isEmpty()) shared.rows << rollout::rowText(i, d);
                 }
                 shared.decisions += static_cast<long long>(found.decisions.size());
+                for (const rollout::PairStudy& p : found.pairs) shared.pairRows << rollout::pairRows(i, p);
+                shared.pairs += static_cast<long long>(found.pairs.size());
                 for (const auto& [diff, holding] : found.diffs) shared.comparison.add(diff, holding);
             }
             ++done;
@@ -164,23 +191,19 @@ int main(int argc, char** argv) {
     if (shared.unusable == files.size()) return fail(QStringLiteral("no log gives a deal"));
     const double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const QString opponent = o.opponent == rollout::Opponent::Pimc ? QStringLiteral("pimc") : QStringLiteral("rules");
-    const QString studied = compare.isEmpty() ? QStringLiteral("%1 decisions with a choice").arg(shared.decisions)
-                                              : QStringLiteral("each played by both files for each side");
+    const QString studied = !o.pairs.isEmpty()   ? QStringLiteral("%1 pairs of decisions of a seat").arg(shared.pairs)
+                            : compare.isEmpty() ? QStringLiteral("%1 decisions with a choice").arg(shared.decisions)
+                                                : QStringLiteral("each played by both files for each side");
     printLine(stdout, QStringLiteral("%1 deals (%2 logs without a deal), %3, rules %4, opponent %5, %6 s")
                           .arg(files.size() - shared.unusable).arg(shared.unusable).arg(studied, rules, opponent)
                           .arg(secs, 0, 'f', 1));
+    if (!o.pairs.isEmpty()) return writeRows(o.pairs, rollout::pairHeader(), shared.pairRows);
     if (!compare.isEmpty()) {
         printLine(stdout, QStringLiteral("gain per deal of %1 over the rules, for the side it plays:").arg(compare));
         for (const QString& l : shared.comparison.table()) printLine(stdout, l);
         return 0;
     }
     for (const QString& l : shared.summary.table(o.minDecisions)) printLine(stdout, l);
-    if (!o.rows.isEmpty()) {
-        QFile f(o.rows);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return fail(QStringLiteral("cannot write \"%1\"").arg(o.rows));
-        QTextStream out(&f);
-        out << rollout::rowHeader() << '\n';
-        for (const QString& r : shared.rows) out << r << '\n';
-    }
+    if (!o.rows.isEmpty()) return writeRows(o.rows, rollout::rowHeader(), shared.rows);
     return 0;
 }

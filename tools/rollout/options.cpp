@@ -8,6 +8,7 @@ QString usage() {
     return QStringLiteral(
         "usage: rollout --logs DIR [--rules FILE] [--opponent rules|pimc] [--samples N]\n"
         "               [--threads T] [--deals N] [--rows FILE] [--min N] [--compare FILE]\n"
+        "               [--pairs FILE [--pair-at K]]\n"
         "Plays every logged deal again with the play rules, and once more for each\n"
         "other trump a rules seat held at each decision, and sums what the other\n"
         "trumps would have gained by the deciding rule, role and position.\n"
@@ -18,7 +19,11 @@ QString usage() {
         "  --min N          leave groups of fewer decisions out of the summary (30)\n"
         "  --compare FILE   instead: every deal played once for each side with that\n"
         "                   side by the rules and once by FILE, the other side and\n"
-        "                   the seeds the same; prints FILE's mean gain per deal\n");
+        "                   the seeds the same; prints FILE's mean gain per deal\n"
+        "  --pairs FILE     instead: for each rules seat, its decisions K and K + 1\n"
+        "                   among those with a choice (K is 1 unless --pair-at\n"
+        "                   says), every trump at the first and then every trump\n"
+        "                   at the next; one comma-separated row per first trump\n");
 }
 
 QString parseOptions(const QStringList& args, Options& o) {
@@ -35,6 +40,8 @@ QString parseOptions(const QStringList& args, Options& o) {
         else if (a == QLatin1String("--rules")) o.rules = v;
         else if (a == QLatin1String("--rows")) o.rows = v;
         else if (a == QLatin1String("--compare")) o.compare = v;
+        else if (a == QLatin1String("--pairs")) o.pairs = v;
+        else if (a == QLatin1String("--pair-at")) problem = driver::ReadPositive(a, v, o.pairAt);
         else if (a == QLatin1String("--opponent")) {
             if (v == QLatin1String("rules")) o.opponent = Opponent::Rules;
             else if (v == QLatin1String("pimc")) o.opponent = Opponent::Pimc;
@@ -47,6 +54,7 @@ QString parseOptions(const QStringList& args, Options& o) {
         if (!problem.isEmpty()) return problem;
     }
     if (!o.help && o.logs.isEmpty()) return QStringLiteral("no --logs folder given");
+    if (!o.pairs.isEmpty() && !o.compare.isEmpty()) return QStringLiteral("--pairs and --compare are two studies: name one");
     return QString();
 }
 

@@ -17,6 +17,8 @@ struct Options {
     int deals = 0;                // 0: every log in the folder
     QString rows;                 // file for one row per decision; empty: none
     QString compare;              // rules file compared with the studied one, deal by deal; empty: the deviation study
+    QString pairs;                // instead: rows of two decisions of a seat changed together; empty: none
+    int pairAt = 1;               // the first of the two among the seat's decisions with a choice
     int minDecisions = 30;        // smallest group in the summary
     bool help = false;
 };

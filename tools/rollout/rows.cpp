@@ -36,7 +36,45 @@ std::int16_t highestOf(const RankSet& hand) {
     return 0;
 }
 
+QString tableText(const Decision& d) {
+    return QStringList{word(d.table[0]), word(d.table[1]), word(d.table[2])}.join(QLatin1Char(' '));
+}
+
+QString othersText(const Decision& d) {
+    QStringList others;
+    for (const Decision::Alternative& a : d.alternatives)
+        others << word(a.card) + QLatin1Char(':') + (a.gain > 0 ? QStringLiteral("+") : QString()) + QString::number(a.gain);
+    return others.join(QLatin1Char(' '));
+}
+
+// Where the decision stands: trick, place in it, hand, table, the highest
+// trump out, the deciding rule's code and the rules' card.
+QStringList placeOf(const Decision& d) {
+    return {QString::number(d.trick), QString::number(d.position), handText(d.hand), tableText(d),
+            word(d.highestOut), d.code, word(d.card)};
+}
+
 }  // namespace
+
+QString pairHeader() {
+    return QStringLiteral("deal,seat,role,bid,score,trick1,position1,hand1,table1,highest_out1,code1,card1,first,gain,"
+                          "trick2,position2,hand2,table2,highest_out2,code2,card2,others2,facts1,facts2");
+}
+
+QStringList pairRows(int deal, const PairStudy& p) {
+    QStringList rows;
+    const Decision& d = p.first;
+    for (const PairBranch& b : p.branches) {
+        QStringList f{QString::number(deal), QString::number(d.seat), QString(QLatin1Char(d.role)),
+                      QString::number(d.bid), QString::number(d.score)};
+        f << placeOf(d) << word(b.first) << QString::number(b.gain);
+        if (b.second) f << placeOf(*b.second) << othersText(*b.second);
+        else f << QStringList(8, QString());
+        f << d.facts.join(QLatin1Char(' ')) << (b.second ? b.second->facts.join(QLatin1Char(' ')) : QString());
+        rows << f.join(QLatin1Char(','));
+    }
+    return rows;
+}
 
 QString rowHeader() {
     return QStringLiteral("deal,seat,role,position,trick,bid,taken_us,taken_them,hand,table_left_partner_right,"
@@ -48,17 +86,13 @@ QString rowText(int deal, const Decision& d) {
     f << QString::number(deal) << QString::number(d.seat) << QString(QLatin1Char(d.role)) << QString::number(d.position)
       << QString::number(d.trick) << QString::number(d.bid) << QString::number(d.takenUs)
       << QString::number(d.takenThem) << handText(d.hand)
-      << QStringList{word(d.table[0]), word(d.table[1]), word(d.table[2])}.join(QLatin1Char(' '))
-      << word(d.highestOut) << d.code << word(d.card) << word(d.pimcCard);
+      << tableText(d) << word(d.highestOut) << d.code << word(d.card) << word(d.pimcCard);
     // Each other seat: trumps before buying, trumps played, folded, shown
     // without a five.
     for (const SeatFacts& s : d.others)
         f << QStringLiteral("%1 %2 %3 %4").arg(s.beforeBuying).arg(s.played).arg(s.folded ? 1 : 0).arg(s.withoutFive ? 1 : 0);
     f << QString::number(d.fivesOut) << QString::number(d.score);
-    QStringList others;
-    for (const Decision::Alternative& a : d.alternatives)
-        others << word(a.card) + QLatin1Char(':') + (a.gain > 0 ? QStringLiteral("+") : QString()) + QString::number(a.gain);
-    f << others.join(QLatin1Char(' '));
+    f << othersText(d);
     f << d.facts.join(QLatin1Char(' '));
     return f.join(QLatin1Char(','));
 }

@@ -18,6 +18,13 @@ QString rowHeader();
 // gain ("J:-2 9:+1") and the facts the rules read ("PointsToKill=3 ...").
 QString rowText(int deal, const Decision& d);
 
+// The rows of two decisions changed together: one per card at the first
+// decision, with the seat's next decision in the play that card leads to
+// and each other card there ("J:-2 9:+1", gains against the rules' own
+// play of the deal).
+QString pairHeader();
+QStringList pairRows(int deal, const PairStudy& p);
+
 // Decisions summed by the deciding rule's code, the role and the position.
 class Summary {
 public:
