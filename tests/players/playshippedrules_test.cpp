@@ -392,6 +392,14 @@ TEST(PlayShippedRules, PicksTheSoundCardInClearPositions) {
              t.ps.RoundNo = 2;
          },
          "V", "PARTNER_LEADS_FIVE"},
+        {"the same with the king beside the five: lead the king", 1, {K, V},
+         [](Testbed& t) {
+             t.table.gbBjuditHogst = 3;
+             t.ps.CardsBeforeBuying[3] = 5;
+             t.ps.TrumpsMine[1] = 3;
+             t.ps.RoundNo = 2;
+         },
+         "K", "LEAD_LOW"},
         {"the holder's partner leading in the second trick, the holder held three before buying: lead the five", 1,
          {9, V, Two}, [](Testbed& t) { partnerLeadsInTheSecondTrick(t, 3); }, "V", "PARTNER_LEADS_FIVE"},
         {"the same after a holder who held four: lead the highest, the holder plays third", 1, {9, 7, Two},
@@ -451,6 +459,9 @@ TEST(PlayShippedRules, PicksTheSoundCardInClearPositions) {
              t.played({v});
          },
          "K", "HOLDER_PULL"},
+        {"the same in the second trick with both fives out: lead the king", 1, {K, J, 7},
+         [](Testbed& t) { t.ps.RoundNo = 2; }, "K", "HOLDER_PULL"},
+        {"the same in the third trick: lead low", 1, {K, J, 7}, [](Testbed& t) { t.ps.RoundNo = 3; }, "7", "LEAD_LOW"},
         {"holding the contract from six trumps, leading in the third trick with the fives out: lead the six", 1,
          {J, 8, 6, Three}, [](Testbed& t) { sixTrumpsThirdTrick(t); }, "6", "LEAD_ABOVE_FIVES"},
         {"the same with both fives played: lead low", 1, {J, 8, 6, Three},
