@@ -563,6 +563,10 @@ TEST(PlayShippedRules, PicksTheSoundCardInClearPositions) {
              t.onTable(0, v);
          },
          "K", "PROTECT_PARTNER"},
+        {"the holder's partner third over the holder's 7 and a defender's five, the jack its highest: over it with the 9",
+         1, {J, 9, Three}, [](Testbed& t) { thirdAfter(t, 3, 1, 7, V); }, "9", "PROTECT_PARTNER"},
+        {"the same when no 6 to 9 beats the 7: over it with the jack", 1, {J, 6, Three},
+         [](Testbed& t) { thirdAfter(t, 3, 1, 7, V); }, "J", "PROTECT_PARTNER"},
         {"defending third in the second trick, the partner's 7 on top over the holder's five: go over it with the king",
          1, {K, 6, Three}, [](Testbed& t) { partnerSevenOverTheHoldersFive(t, 2); }, "K", "PROTECT_PARTNER"},
         {"the same in the third trick: low", 1, {K, 6, Three}, [](Testbed& t) { partnerSevenOverTheHoldersFive(t, 3); },
