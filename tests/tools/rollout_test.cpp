@@ -4,6 +4,7 @@
 // different decision).
 #include "tools/rollout/deviations.h"
 #include "tools/rollout/logdeal.h"
+#include "tools/rollout/options.h"
 #include "tools/rollout/rows.h"
 
 #include "players/dealrules.h"
@@ -151,4 +152,23 @@ TEST(RolloutPairs, EveryFirstTrumpIsABranchAndTheRulesOwnMatchesTheOneCardStudy)
         }
     }
     EXPECT_GT(matched, 0);
+}
+
+// The pairs study writes only its own rows: asked together with another
+// study, the options say so instead of dropping one silently.
+TEST(RolloutOptions, PairsStandAlone) {
+    for (const char* other : {"--compare", "--rows"}) {
+        rollout::Options o;
+        const QString problem = rollout::parseOptions(
+            {QStringLiteral("--logs"), QStringLiteral("d"), QStringLiteral("--pairs"), QStringLiteral("p.csv"),
+             QLatin1String(other), QStringLiteral("f")},
+            o);
+        EXPECT_TRUE(problem.contains(QLatin1String(other))) << other;
+    }
+    rollout::Options o;
+    EXPECT_TRUE(rollout::parseOptions({QStringLiteral("--logs"), QStringLiteral("d"), QStringLiteral("--pairs"),
+                                       QStringLiteral("p.csv"), QStringLiteral("--pair-at"), QStringLiteral("2")},
+                                      o)
+                    .isEmpty());
+    EXPECT_EQ(o.pairAt, 2);
 }

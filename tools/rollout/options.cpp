@@ -54,7 +54,8 @@ QString parseOptions(const QStringList& args, Options& o) {
         if (!problem.isEmpty()) return problem;
     }
     if (!o.help && o.logs.isEmpty()) return QStringLiteral("no --logs folder given");
-    if (!o.pairs.isEmpty() && !o.compare.isEmpty()) return QStringLiteral("--pairs and --compare are two studies: name one");
+    if (!o.pairs.isEmpty() && (!o.compare.isEmpty() || !o.rows.isEmpty()))
+        return QStringLiteral("--pairs is a study of its own: name it without --compare or --rows");
     return QString();
 }
 
