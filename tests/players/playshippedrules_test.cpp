@@ -672,6 +672,24 @@ TEST(PlayShippedRules, PicksTheSoundCardInClearPositions) {
              t.played({V, v});
          },
          "6", "PLAY_LOW"},
+        {"defending second after the holder in the third trick, the king the top and the cheapest: keep it, the ten", 1,
+         {K, 10},
+         [](Testbed& t) {
+             t.table.gbBjuditHogst = 0;
+             seatZeroLedASevenInTheThirdTrick(t);
+             t.played({A, V, v});
+             t.ps.HighestUnplayed = K;
+         },
+         "10", "KEEP_TOP_LATER"},
+        {"the same in the fourth trick: the king", 1, {K, 10},
+         [](Testbed& t) {
+             t.table.gbBjuditHogst = 0;
+             seatZeroLedASevenInTheThirdTrick(t);
+             t.ps.RoundNo = 4;
+             t.played({A, V, v});
+             t.ps.HighestUnplayed = K;
+         },
+         "K", "PLAY_LOW"},
         {"the holder's partner with the ace in the third trick, both fives gone: play the ace", 1, {A, 6, Three},
          [](Testbed& t) {
              seatZeroLedASevenInTheThirdTrick(t);
