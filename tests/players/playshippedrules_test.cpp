@@ -254,6 +254,16 @@ void seatZeroLedASevenInTheThirdTrick(Testbed& t) {
     t.onTable(0, 7);
 }
 
+// Seat 0 holds the contract and led a 7 in trick `round`; the ace and both
+// fives are gone, so the king is the highest trump out. Seat 1 plays second.
+void secondAfterTheHoldersSevenTheKingTop(Testbed& t, int round) {
+    t.table.gbBjuditHogst = 0;
+    seatZeroLedASevenInTheThirdTrick(t);
+    t.ps.RoundNo = static_cast<std::int16_t>(round);
+    t.played({A, V, v});
+    t.ps.HighestUnplayed = K;
+}
+
 // Seat 1 defends just before the holder (seat 2) and leads in the third
 // trick from the four trumps it began play with.
 void leadsBeforeTheHolderInTheThirdTrick(Testbed& t) {
@@ -673,23 +683,9 @@ TEST(PlayShippedRules, PicksTheSoundCardInClearPositions) {
          },
          "6", "PLAY_LOW"},
         {"defending second after the holder in the third trick, the king the top and the cheapest: keep it, the ten", 1,
-         {K, 10},
-         [](Testbed& t) {
-             t.table.gbBjuditHogst = 0;
-             seatZeroLedASevenInTheThirdTrick(t);
-             t.played({A, V, v});
-             t.ps.HighestUnplayed = K;
-         },
-         "10", "KEEP_TOP_LATER"},
+         {K, 10}, [](Testbed& t) { secondAfterTheHoldersSevenTheKingTop(t, 3); }, "10", "KEEP_TOP_LATER"},
         {"the same in the fourth trick: the king", 1, {K, 10},
-         [](Testbed& t) {
-             t.table.gbBjuditHogst = 0;
-             seatZeroLedASevenInTheThirdTrick(t);
-             t.ps.RoundNo = 4;
-             t.played({A, V, v});
-             t.ps.HighestUnplayed = K;
-         },
-         "K", "PLAY_LOW"},
+         [](Testbed& t) { secondAfterTheHoldersSevenTheKingTop(t, 4); }, "K", "PLAY_LOW"},
         {"the holder's partner with the ace in the third trick, both fives gone: play the ace", 1, {A, 6, Three},
          [](Testbed& t) {
              seatZeroLedASevenInTheThirdTrick(t);
