@@ -666,6 +666,14 @@ TEST(PlayShippedRules, PicksTheSoundCardInClearPositions) {
          "V", "LEAD_FIVE_NOW"},
         {"the same with the holder's partner in play: lead the king", 1, {K, V}, leadsBeforeTheHolderInTheThirdTrick,
          "K", "LEAD_LOW"},
+        {"leading before the holder in the third trick, our partner out: lead the king, not low", 1, {K, 7, Three},
+         [](Testbed& t) {
+             leadsBeforeTheHolderInTheThirdTrick(t);
+             t.ps.SeatFolded[3] = PlayState::True;
+         },
+         "K", "LEAD_HIGH_ALONE"},
+        {"the same with our partner in play: low", 1, {K, 7, Three}, leadsBeforeTheHolderInTheThirdTrick, "3",
+         "LEAD_LOW"},
         {"defending third from the ace and a 6, the holder's 8 on top of a trick with no points: keep the ace", 1,
          {A, 6}, [](Testbed& t) { thirdAfter(t, 0, 4, Three, 8); }, "6", "KEEP_TOP_LAST"},
         {"the same with both fives played: take the trick with the ace", 1, {A, 6},
