@@ -541,6 +541,14 @@ TEST(PlayShippedRules, PicksTheSoundCardInClearPositions) {
              t.ps.TrumpsMine[1] = 5;
          },
          "J", "DEFENCE_COVER"},
+        {"defending second over the holder's first lead of a 3, no 10 or J: cover with the 9, the highest 6 to 9", 1,
+         {9, 6, Two}, [](Testbed& t) { holderLed(t, Three); }, "9", "DEFENCE_COVER"},
+        {"the same in the second trick: the cheapest cover", 1, {9, 6, Two},
+         [](Testbed& t) {
+             holderLed(t, Three);
+             t.ps.RoundNo = 2;
+         },
+         "6", "DEFENCE_COVER"},
         {"defending second from three trumps over the holder's queen: lay the five", 1, {9, V, Three},
          [](Testbed& t) { holderLed(t, Q); }, "V", "FIVE_UNDER"},
         {"the same in the third trick: low", 1, {V, Three}, [](Testbed& t) { thirdTrickFromFourAfter(t, Q); }, "3",
