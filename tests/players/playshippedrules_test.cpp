@@ -546,6 +546,18 @@ TEST(PlayShippedRules, PicksTheSoundCardInClearPositions) {
         {"defending second over a low lead from a hand short from the start: lay the five", 1, {9, V, Three},
          holderLedASeven,
          "V", "FIVE_SECOND"},
+        {"short, second over the holder's first-trick queen at 12, one five deciding: keep the five", 1, {9, V, Three},
+         [](Testbed& t) {
+             t.table.gbHogstaBudet = 12;
+             secondOverTheHoldersFirstLead(t, Q);
+         },
+         "3", "KEEP_FIVE_HIGH_BID"},
+        {"the same at 10: risk the five", 1, {9, V, Three},
+         [](Testbed& t) {
+             t.table.gbHogstaBudet = 10;
+             secondOverTheHoldersFirstLead(t, Q);
+         },
+         "V", "FIVE_SECOND"},
         {"the same with three trumps left of five: cover, keep the five", 1, {J, v, Three},
          [](Testbed& t) {
              holderLedASeven(t);
