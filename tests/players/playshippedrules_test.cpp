@@ -272,6 +272,21 @@ void leadsBeforeTheHolderInTheThirdTrick(Testbed& t) {
     t.ps.RoundNo = 3;
 }
 
+// Seat 1 holds the contract and plays third in trick `round` over its
+// partner's 6 (seat 0 laid the 3); the fives, the 10 and the J are gone.
+void holderThirdOverThePartnersSixNoPointOut(Testbed& t, int round) {
+    thirdAfter(t, 1, round, 6, Three);
+    t.played({v, V, 10, J});
+}
+
+// Seat 1 defends just before the holder (seat 2) and leads the second
+// trick; its partner (seat 3) laid `partnersFirst` in the first.
+void leadsBeforeTheHolderAfterThePartnersFirst(Testbed& t, int partnersFirst) {
+    t.table.gbBjuditHogst = 2;
+    t.ps.RoundNo = 2;
+    t.ps.CardHistory[3][1] = static_cast<std::int16_t>(partnersFirst);
+}
+
 // The holder (seat 0) led the 7 in the second trick; seat 1, defending from
 // five trumps, plays second.
 void secondAfterTheHoldersSevenInTheSecondTrick(Testbed& t) {
@@ -331,6 +346,15 @@ TEST(PlayShippedRules, PicksTheSoundCardInClearPositions) {
          [](Testbed& t) { thirdAfter(t, 3, 1, K, 6); }, "7", "PLAY_LOW"},
         {"the same on a king in the second trick: the cheapest", 1, {7, V},
          [](Testbed& t) { thirdAfter(t, 3, 2, K, 6); }, "7", "PLAY_LOW"},
+        {"holding the contract third in the third trick, the partner's 6 on top, no point left out: take it with the ace",
+         1, {A, 8, 7}, [](Testbed& t) { holderThirdOverThePartnersSixNoPointOut(t, 3); }, "A", "HOLDER_TAKE_LEAD"},
+        {"the same in the second trick: the cheapest", 1, {A, 8, 7},
+         [](Testbed& t) { holderThirdOverThePartnersSixNoPointOut(t, 2); }, "7", "PLAY_LOW"},
+        {"defending before the holder, leading the second trick after the partner's five: the highest 6 to 9", 1,
+         {9, 6, Three}, [](Testbed& t) { leadsBeforeTheHolderAfterThePartnersFirst(t, V); }, "9",
+         "LEAD_MIDDLE_AFTER_FIVE"},
+        {"the same after the partner's 7: lead low", 1, {9, 6, Three},
+         [](Testbed& t) { leadsBeforeTheHolderAfterThePartnersFirst(t, 7); }, "3", "LEAD_LOW"},
         {"holding the contract from five trumps with the ace but no king or queen: the first lead is low", 1,
          {A, 9, 7, Three, Two}, [](Testbed&) {}, "2", "OPEN_LOW_ACE"},
         {"the same with a partner that held four trumps before buying: the defenders are short, lead the ace", 1,
@@ -546,6 +570,12 @@ TEST(PlayShippedRules, PicksTheSoundCardInClearPositions) {
         {"defending second over a low lead from a hand short from the start: lay the five", 1, {9, V, Three},
          holderLedASeven,
          "V", "FIVE_SECOND"},
+        {"the same with three trumps left of five: cover, keep the five", 1, {J, v, Three},
+         [](Testbed& t) {
+             holderLedASeven(t);
+             t.ps.TrumpsMine[1] = 5;
+         },
+         "J", "DEFENCE_COVER"},
         {"short, second over the holder's first-trick queen at 12, one five deciding: keep the five", 1, {9, V, Three},
          [](Testbed& t) {
              t.table.gbHogstaBudet = 12;
@@ -558,12 +588,6 @@ TEST(PlayShippedRules, PicksTheSoundCardInClearPositions) {
              secondOverTheHoldersFirstLead(t, Q);
          },
          "V", "FIVE_SECOND"},
-        {"the same with three trumps left of five: cover, keep the five", 1, {J, v, Three},
-         [](Testbed& t) {
-             holderLedASeven(t);
-             t.ps.TrumpsMine[1] = 5;
-         },
-         "J", "DEFENCE_COVER"},
         {"defending second over the holder's first lead of a 3, no 10 or J: cover with the 9, the highest 6 to 9", 1,
          {9, 6, Two}, [](Testbed& t) { holderLed(t, Three); }, "9", "DEFENCE_COVER"},
         {"the same in the second trick: the cheapest cover", 1, {9, 6, Two},
