@@ -287,6 +287,36 @@ void leadsBeforeTheHolderAfterThePartnersFirst(Testbed& t, int partnersFirst) {
     t.ps.CardHistory[3][1] = static_cast<std::int16_t>(partnersFirst);
 }
 
+// Seat 1 defends against the holder (seat `holder`) and leads the second
+// trick, the ace still out.
+void leadsTheSecondTrickAgainst(Testbed& t, int holder) {
+    t.table.gbBjuditHogst = holder;
+    t.ps.RoundNo = 2;
+    t.ps.HighestUnplayed = A;
+}
+
+// Seat 1, defending from three trumps just before the holder (seat 2),
+// plays second over the 3 the holder's partner (seat 0) led in the second
+// trick; its own partner (seat 3) laid `partnersFirst` in the first.
+void secondOverTheHoldersPartnerAfterOurPartnersFirst(Testbed& t, int partnersFirst) {
+    t.table.gbBjuditHogst = 2;
+    t.ps.TrumpsMine[1] = 3;
+    t.ps.RoundNo = 2;
+    t.ps.TrickLeader = 0;
+    t.onTable(0, 3);
+    t.ps.CardHistory[3][1] = static_cast<std::int16_t>(partnersFirst);
+}
+
+// Seat 1, the holder's partner (the holder is seat 3 and held five trumps
+// before buying), plays second over the 3 seat 0 led in trick `round`.
+void holdersPartnerSecondOverAThree(Testbed& t, int round) {
+    t.table.gbBjuditHogst = 3;
+    t.ps.CardsBeforeBuying[3] = 5;
+    t.ps.RoundNo = static_cast<std::int16_t>(round);
+    t.ps.TrickLeader = 0;
+    t.onTable(0, 3);
+}
+
 // The holder (seat 0) led the 7 in the second trick; seat 1, defending from
 // five trumps, plays second.
 void secondAfterTheHoldersSevenInTheSecondTrick(Testbed& t) {
@@ -355,6 +385,25 @@ TEST(PlayShippedRules, PicksTheSoundCardInClearPositions) {
          "LEAD_MIDDLE_AFTER_FIVE"},
         {"the same after the partner's 7: lead low", 1, {9, 6, Three},
          [](Testbed& t) { leadsBeforeTheHolderAfterThePartnersFirst(t, 7); }, "3", "LEAD_LOW"},
+        {"defending after the holder, leading the second trick with the king and queen: lead the king", 1,
+         {K, Q, 7}, [](Testbed& t) { leadsTheSecondTrickAgainst(t, 0); }, "K", "LEAD_KING"},
+        {"the same before the holder: lead low", 1, {K, Q, 7}, [](Testbed& t) { leadsTheSecondTrickAgainst(t, 2); },
+         "7", "LEAD_LOW"},
+        {"before the holder, second over its partner's 3 after our partner's first-trick five: a middle card", 1,
+         {v, 8, 6}, [](Testbed& t) { secondOverTheHoldersPartnerAfterOurPartnersFirst(t, V); }, "8",
+         "KEEP_FIVE_AFTER_PARTNER"},
+        {"the same after our partner's 7: lay the five", 1, {v, 8, 6},
+         [](Testbed& t) { secondOverTheHoldersPartnerAfterOurPartnersFirst(t, 7); }, "v", "FIVE_SECOND"},
+        {"the holder's partner leading in the second trick from three with a five, the holder the dealer: the five",
+         1, {9, V, Two}, [](Testbed& t) { partnerLeadsInTheSecondTrick(t, -1); }, "V", "PARTNER_LEADS_FIVE_DEALER"},
+        {"the same after a holder who held five: lead low", 1, {9, V, Two},
+         [](Testbed& t) { partnerLeadsInTheSecondTrick(t, 5); }, "2", "LEAD_LOW"},
+        {"the holder's partner second in the second trick with the ten, over a 3: the cheapest card over it", 1,
+         {10, V, Two}, [](Testbed& t) { holdersPartnerSecondOverAThree(t, 2); }, "V", "PARTNER_SECOND_COVER"},
+        {"the same in the third trick: the cheapest card", 1, {10, V, Two},
+         [](Testbed& t) { holdersPartnerSecondOverAThree(t, 3); }, "2", "PLAY_LOW"},
+        {"the same in the second trick without the ten or jack: the cheapest card", 1, {9, V, Two},
+         [](Testbed& t) { holdersPartnerSecondOverAThree(t, 2); }, "2", "PLAY_LOW"},
         {"holding the contract from five trumps with the ace but no king or queen: the first lead is low", 1,
          {A, 9, 7, Three, Two}, [](Testbed&) {}, "2", "OPEN_LOW_ACE"},
         {"the same with a partner that held four trumps before buying: the defenders are short, lead the ace", 1,
