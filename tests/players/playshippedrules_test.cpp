@@ -287,6 +287,22 @@ void leadsBeforeTheHolderAfterThePartnersFirst(Testbed& t, int partnersFirst) {
     t.ps.CardHistory[3][1] = static_cast<std::int16_t>(partnersFirst);
 }
 
+// Seat 1 defends just before the holder (seat 2), who led the 7 in the
+// first trick; the partner (seat 3) laid the 10 on it and seat 0 the 3.
+void lastOnThePartnersTenBeforeTheHolder(Testbed& t) {
+    t.table.gbBjuditHogst = 2;
+    lastInTrick(t, 7, 10, Three);
+}
+
+// Seat 1, defending from four trumps, plays second after the holder's 7 in
+// the third trick, the ace still out; its partner (seat 3) laid
+// `partnersSecond` in the second trick.
+void secondInTheThirdTrickAfterThePartners(Testbed& t, int partnersSecond) {
+    thirdTrickFromFourAfter(t, 7);
+    t.ps.HighestUnplayed = A;
+    t.ps.CardHistory[3][2] = static_cast<std::int16_t>(partnersSecond);
+}
+
 // Seat 1 defends against the holder (seat `holder`) and leads the second
 // trick, the ace still out.
 void leadsTheSecondTrickAgainst(Testbed& t, int holder) {
@@ -333,6 +349,18 @@ TEST(PlayShippedRules, PicksTheSoundCardInClearPositions) {
          [](Testbed& t) { lastInTrick(t, 9, A, Q); }, "V", "GIVE_TEN"},
         {"the contract side keeps the jack off the partner's sure trick", 1, {7, J, K},
          [](Testbed& t) { lastInTrick(t, 9, A, Q); }, "7", "GIVE_TEN"},
+        {"the same with the jack the lowest card: give the jack, keep the king", 1, {J, K},
+         [](Testbed& t) { lastInTrick(t, 9, A, Q); }, "J", "GIVE_JACK"},
+        {"defending before the holder, last in the first trick on the partner's ten with the queen and small cards: "
+         "take the trick", 1, {Q, 6, Three}, [](Testbed& t) { lastOnThePartnersTenBeforeTheHolder(t); }, "Q",
+         "OVERTAKE_TO_LEAD"},
+        {"the same with the king as the highest: the cheapest card", 1, {K, 6, Three},
+         [](Testbed& t) { lastOnThePartnersTenBeforeTheHolder(t); }, "3", "LAST_PARTNER_WINS"},
+        {"defending after the holder in the third trick from the ace and a five, the partner's last card a ten: "
+         "take it with the ace", 1, {A, v}, [](Testbed& t) { secondInTheThirdTrickAfterThePartners(t, 10); }, "A",
+         "TAKE_TOP_KEEP_FIVE"},
+        {"the same after the partner's 7: lay the five", 1, {A, v},
+         [](Testbed& t) { secondInTheThirdTrickAfterThePartners(t, 7); }, "v", "FIVE_SECOND"},
         {"the defence gives the jack to the partner's sure trick", 1, {7, J, K},
          [](Testbed& t) {
              t.table.gbBjuditHogst = 0;
@@ -364,7 +392,9 @@ TEST(PlayShippedRules, PicksTheSoundCardInClearPositions) {
         {"the same with the ace and king: lead the ace", 1, {A, K, 7, Three}, [](Testbed&) {}, "A", "LEAD_TOP"},
         {"holding a contract of 7 with three trumps: the first lead is low as well", 1, {A, 7, Three},
          [](Testbed& t) { t.table.gbHogstaBudet = 7; }, "3", "OPEN_LOW"},
-        {"the same contract at 8: lead the ace", 1, {A, 7, Three}, [](Testbed&) {}, "A", "LEAD_TOP"},
+        {"the same contract at 8: lead the small card", 1, {A, 7, Three}, [](Testbed&) {}, "3", "OPEN_LOW"},
+        {"at 8 from the ace, the king and a small card: lead the ace", 1, {A, K, Three}, [](Testbed&) {}, "A",
+         "LEAD_TOP"},
         {"at 8 from the ace, the ten and a small card: lead the small card", 1, {A, 10, Three}, [](Testbed&) {}, "3",
          "OPEN_LOW"},
         {"the ace, jack and ten at 8: lead the jack", 1, {A, J, 10}, [](Testbed&) {}, "J", "OPEN_JACK"},
@@ -395,7 +425,9 @@ TEST(PlayShippedRules, PicksTheSoundCardInClearPositions) {
         {"the same after our partner's 7: lay the five", 1, {v, 8, 6},
          [](Testbed& t) { secondOverTheHoldersPartnerAfterOurPartnersFirst(t, 7); }, "v", "FIVE_SECOND"},
         {"the holder's partner leading in the second trick from three with a five, the holder the dealer: the five",
-         1, {9, V, Two}, [](Testbed& t) { partnerLeadsInTheSecondTrick(t, -1); }, "V", "PARTNER_LEADS_FIVE_DEALER"},
+         1, {9, V, Two}, [](Testbed& t) { partnerLeadsInTheSecondTrick(t, -1); }, "V", "PARTNER_LEADS_FIVE"},
+        {"the same after a holder who held two: the five", 1, {9, V, Two},
+         [](Testbed& t) { partnerLeadsInTheSecondTrick(t, 2); }, "V", "PARTNER_LEADS_FIVE"},
         {"the same after a holder who held five: lead low", 1, {9, V, Two},
          [](Testbed& t) { partnerLeadsInTheSecondTrick(t, 5); }, "2", "LEAD_LOW"},
         {"the holder's partner second in the second trick with the ten, over a 3: the cheapest card over it", 1,
