@@ -303,6 +303,17 @@ void secondInTheThirdTrickAfterThePartners(Testbed& t, int partnersSecond) {
     t.ps.CardHistory[3][2] = static_cast<std::int16_t>(partnersSecond);
 }
 
+// The holder (seat 0) led the queen in the second trick after the ace
+// fell; seat 1 defends after it, its partner (seat 3) held `partnerBefore`
+// trumps before buying.
+void secondUnderTheHoldersQueenTheKingTop(Testbed& t, int partnerBefore) {
+    holderLed(t, Q);
+    t.ps.RoundNo = 2;
+    t.played({A});
+    t.ps.HighestUnplayed = K;
+    t.ps.CardsBeforeBuying[3] = static_cast<std::int16_t>(partnerBefore);
+}
+
 // Seat 1 defends against the holder (seat `holder`) and leads the second
 // trick, the ace still out.
 void leadsTheSecondTrickAgainst(Testbed& t, int holder) {
@@ -361,6 +372,18 @@ TEST(PlayShippedRules, PicksTheSoundCardInClearPositions) {
          "TAKE_TOP_KEEP_FIVE"},
         {"the same after the partner's 7: lay the five", 1, {A, v},
          [](Testbed& t) { secondInTheThirdTrickAfterThePartners(t, 7); }, "v", "FIVE_SECOND"},
+        {"defending after the holder's second-trick queen with the king on top, the partner long: the cheapest", 1,
+         {K, 7, Three}, [](Testbed& t) { secondUnderTheHoldersQueenTheKingTop(t, 3); }, "3", "LONG_PARTNER_LAST"},
+        {"the same with a partner that held five before buying: cover with the king", 1, {K, 7, Three},
+         [](Testbed& t) { secondUnderTheHoldersQueenTheKingTop(t, 5); }, "K", "COVER_HONOUR"},
+        {"holding the contract, leading the third trick from a five and a 7 with no point taken: lead the five", 1,
+         {V, 7}, [](Testbed& t) { t.ps.RoundNo = 3; }, "V", "HOLDER_LEADS_FIVE"},
+        {"the same once a point has been taken: lead low", 1, {V, 7},
+         [](Testbed& t) {
+             t.ps.RoundNo = 3;
+             t.ps.PointsLeft = 11;
+         },
+         "7", "LEAD_LOW"},
         {"the defence gives the jack to the partner's sure trick", 1, {7, J, K},
          [](Testbed& t) {
              t.table.gbBjuditHogst = 0;
@@ -467,6 +490,7 @@ TEST(PlayShippedRules, PicksTheSoundCardInClearPositions) {
         {"defending second over the holder's king after the first trick: cover it with the ace", 1, {A, 7, Three},
          [](Testbed& t) {
              t.table.gbBjuditHogst = 0;
+             t.ps.CardsBeforeBuying[3] = 5;
              t.ps.RoundNo = 2;
              t.ps.HighestUnplayed = A;
              t.ps.TrickLeader = 0;
