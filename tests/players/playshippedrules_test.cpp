@@ -314,6 +314,16 @@ void secondUnderTheHoldersQueenTheKingTop(Testbed& t, int partnerBefore) {
     t.ps.CardsBeforeBuying[3] = static_cast<std::int16_t>(partnerBefore);
 }
 
+// The holder (seat 0) led the V in the third trick after `second` in the
+// second; seat 1 defends after it.
+void secondOverTheHoldersFiveAfterIts(Testbed& t, int second) {
+    holderLed(t, V);
+    t.ps.RoundNo = 3;
+    t.played({second});
+    t.ps.HighestUnplayed = second == A ? K : A;
+    t.ps.CardHistory[0][2] = static_cast<std::int16_t>(second);
+}
+
 // Seat 1 defends against the holder (seat `holder`) and leads the second
 // trick, the ace still out.
 void leadsTheSecondTrickAgainst(Testbed& t, int holder) {
@@ -378,6 +388,14 @@ TEST(PlayShippedRules, PicksTheSoundCardInClearPositions) {
          [](Testbed& t) { secondUnderTheHoldersQueenTheKingTop(t, 5); }, "K", "COVER_HONOUR"},
         {"holding the contract, leading the third trick from a five and a 7 with no point taken: lead the five", 1,
          {V, 7}, [](Testbed& t) { t.ps.RoundNo = 3; }, "V", "HOLDER_LEADS_FIVE"},
+        {"defending after the holder's third-trick five, its second-trick ace before it, the jack our highest: low", 1,
+         {J, 7, Three}, [](Testbed& t) { secondOverTheHoldersFiveAfterIts(t, A); }, "3", "CONTEST_AFTER_ACE"},
+        {"the same after the holder's king: fight for the five with the jack", 1, {J, 7, Three},
+         [](Testbed& t) { secondOverTheHoldersFiveAfterIts(t, K); }, "J", "CONTEST"},
+        {"the holder's partner third in the first trick over a defender's five, its own five the highest: low", 1,
+         {V, Two}, [](Testbed& t) { thirdAfter(t, 3, 1, 3, v); }, "2", "CONTEST_KEEP_FIVE"},
+        {"the same with a 6 as the highest: fight for the five with it", 1, {6, Two},
+         [](Testbed& t) { thirdAfter(t, 3, 1, 3, v); }, "6", "CONTEST"},
         {"the same once a point has been taken: lead low", 1, {V, 7},
          [](Testbed& t) {
              t.ps.RoundNo = 3;
