@@ -621,6 +621,10 @@ TEST(PlayShippedRules, PicksTheSoundCardInClearPositions) {
          "Q", "PLAY_LOW"},
         {"holding a low contract with four trumps and a five, the partner short before buying: open with the five",
          1, {A, K, 7, V}, [](Testbed& t) { t.ps.CardsBeforeBuying[3] = 2; }, "V", "OPEN_FIVE"},
+        {"the same where the partner dealt and a defender held four trumps before buying", 1, {K, Q, 7, V},
+         [](Testbed& t) { t.ps.CardsBeforeBuying = {4, 3, 3, -1}; }, "V", "OPEN_FIVE_LONG_DEFENDER"},
+        {"the same where the partner dealt and no defender held more than three: lead low", 1, {K, Q, 7, V},
+         [](Testbed& t) { t.ps.CardsBeforeBuying[3] = -1; }, "7", "OPEN_LOW"},
         {"holding the contract, leading without the top and one five out: lead the king", 1, {K, J, 7},
          [](Testbed& t) {
              t.ps.RoundNo = 2;
@@ -751,6 +755,10 @@ TEST(PlayShippedRules, PicksTheSoundCardInClearPositions) {
              t.onTable(0, v);
          },
          "K", "PROTECT_PARTNER"},
+        {"the holder's partner third in the third trick over the holder's 7 and a defender's five: the cheapest", 1,
+         {K, 6, Three}, [](Testbed& t) { thirdAfter(t, 3, 3, 7, V); }, "3", "PARTNER_NO_PROTECT_LATE"},
+        {"the same in the second trick: over it with the king", 1, {K, 6, Three},
+         [](Testbed& t) { thirdAfter(t, 3, 2, 7, V); }, "K", "PROTECT_PARTNER"},
         {"the holder's partner third over the holder's 7 and a defender's five, the jack its highest: over it with the 9",
          1, {J, 9, Three}, [](Testbed& t) { thirdAfter(t, 3, 1, 7, V); }, "9", "PROTECT_PARTNER"},
         {"the same when no 6 to 9 beats the 7: over it with the jack", 1, {J, 6, Three},
