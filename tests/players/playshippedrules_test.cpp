@@ -634,6 +634,14 @@ TEST(PlayShippedRules, PicksTheSoundCardInClearPositions) {
         {"the same in the second trick with both fives out: lead the king", 1, {K, J, 7},
          [](Testbed& t) { t.ps.RoundNo = 2; }, "K", "HOLDER_PULL"},
         {"the same in the third trick: lead low", 1, {K, J, 7}, [](Testbed& t) { t.ps.RoundNo = 3; }, "7", "LEAD_LOW"},
+        {"holding the contract in the third trick from three trumps, both fives out, a small card lowest: the next card up",
+         1, {J, 8, Three}, [](Testbed& t) { t.ps.RoundNo = 3; }, "8", "HOLDER_LEADS_OVER_FIVES"},
+        {"the same with one five gone: the small card", 1, {J, 8, Three},
+         [](Testbed& t) {
+             t.ps.RoundNo = 3;
+             t.played({v});
+         },
+         "3", "LEAD_LOW"},
         {"holding the contract from six trumps, leading in the third trick with the fives out: lead the six", 1,
          {J, 8, 6, Three}, [](Testbed& t) { sixTrumpsThirdTrick(t); }, "6", "LEAD_ABOVE_FIVES"},
         {"the same with both fives played: lead low", 1, {J, 8, 6, Three},
